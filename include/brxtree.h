@@ -1,0 +1,328 @@
+/*
+ * brxtree.h - public interface of the BRXTR32 tree-list control.
+ *
+ * Loading BRXTR32.DLL registers the window class "BrixamTreeControl32".
+ * Create controls as child windows of that class, fill them with the
+ * BRXM_ messages below and handle the BRXN_ notification codes that the
+ * control sends to its parent in WM_COMMAND (low word of wParam: control
+ * identifier, high word: code, lParam: control window).
+ *
+ * Usable from C and C++.
+ */
+#ifndef BRXTREE_H
+#define BRXTREE_H
+
+#include <windows.h>
+#include <custcntl.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------ */
+/* Window classes and the property that marks every tree control.      */
+/* ------------------------------------------------------------------ */
+
+#define BRXTREE_CLASSNAME         "BrixamTreeControl32"
+#define BRXTREE_PRIVATE_CLASSNAME "BrixamTreeControl"
+#define BRXTREE_PROPERTY          "BrixamTree32"
+
+/* ------------------------------------------------------------------ */
+/* Window style bits (low 16 bits of the window style).                */
+/* ------------------------------------------------------------------ */
+
+#define BRXTREESTYLE_DISABLENOSCROLL   0x0001L
+#define BRXTREESTYLE_WANTKEYBOARDINPUT 0x0002L
+#define BRXTREESTYLE_NOTIFY            0x0004L
+#define BRXTREESTYLE_MULTIPLESEL       0x0008L
+#define BRXTREESTYLE_DRAGDROP          0x0010L
+
+/* ------------------------------------------------------------------ */
+/* Messages. Results follow the list box: an index or count, -1 for a  */
+/* bad argument, 1/0 for yes/no, 0 for option setters.                 */
+/* ------------------------------------------------------------------ */
+
+#define BRXM_ADDITEM               (WM_USER + 5)
+#define BRXM_INSERTITEM            (WM_USER + 7)
+#define BRXM_GETTEXT               (WM_USER + 9)
+#define BRXM_SETTEXT               (WM_USER + 11)
+#define BRXM_SETCOLUMNTITLE        (WM_USER + 13)
+#define BRXM_GETCOLUMNTITLE        (WM_USER + 15)
+#define BRXM_DELETEITEM            (WM_USER + 20)
+#define BRXM_GETLEVEL              (WM_USER + 21)
+#define BRXM_SETLEVEL              (WM_USER + 22)
+#define BRXM_ISITEMSHOWN           (WM_USER + 23)
+#define BRXM_SHOWITEM              (WM_USER + 24)
+#define BRXM_GETITEMBITMAP         (WM_USER + 25)
+#define BRXM_SETITEMBITMAP         (WM_USER + 26)
+#define BRXM_GETLABELBITMAP        (WM_USER + 27)
+#define BRXM_SETLABELBITMAP        (WM_USER + 28)
+#define BRXM_ISEXPANDED            (WM_USER + 29)
+#define BRXM_EXPAND                (WM_USER + 30)
+#define BRXM_ISITEMENABLED         (WM_USER + 31)
+#define BRXM_ENABLEITEM            (WM_USER + 32)
+#define BRXM_GETCARETINDEX         (WM_USER + 33)
+#define BRXM_SETCARETINDEX         (WM_USER + 34)
+#define BRXM_GETCOUNT              (WM_USER + 35)
+#define BRXM_GETCURSEL             (WM_USER + 36)
+#define BRXM_SETCURSEL             (WM_USER + 37)
+#define BRXM_GETITEMDATA           (WM_USER + 38)
+#define BRXM_SETITEMDATA           (WM_USER + 39)
+#define BRXM_GETITEMHEIGHT         (WM_USER + 40)
+#define BRXM_GETITEMRECT           (WM_USER + 41)
+#define BRXM_GETSEL                (WM_USER + 42)
+#define BRXM_SETSEL                (WM_USER + 43)
+#define BRXM_GETSELCOUNT           (WM_USER + 44)
+#define BRXM_GETSELITEMS           (WM_USER + 45)
+#define BRXM_GETTEXTLEN            (WM_USER + 46)
+#define BRXM_GETCOLUMNTITLELEN     (WM_USER + 47)
+#define BRXM_GETTOPINDEX           (WM_USER + 48)
+#define BRXM_SETTOPINDEX           (WM_USER + 49)
+#define BRXM_RESETCONTENT          (WM_USER + 50)
+#define BRXM_SELITEMRANGE          (WM_USER + 51)
+#define BRXM_GETPARENT             (WM_USER + 52)
+#define BRXM_GETROOT               (WM_USER + 53)
+#define BRXM_GETSIBLING            (WM_USER + 54)
+#define BRXM_GETCHILDCOUNT         (WM_USER + 55)
+#define BRXM_GETCHILD              (WM_USER + 56)
+#define BRXM_ITEMFROMPOINT         (WM_USER + 57)
+#define BRXM_GETSHOWITEMBITMAPS    (WM_USER + 58)
+#define BRXM_GETSHOWSTATEBITMAPS   (WM_USER + 59)
+#define BRXM_SETSTATEBITMAPS       (WM_USER + 60)
+#define BRXM_GETSHOWLINES          (WM_USER + 61)
+#define BRXM_SETSHOWLINES          (WM_USER + 62)
+#define BRXM_SETLABELBITMAPS       (WM_USER + 63)
+#define BRXM_GETSHOWLABELBITMAPS   (WM_USER + 64)
+#define BRXM_SETHIGHLIGHTTEXTONLY  (WM_USER + 65)
+#define BRXM_GETHIGHLIGHTTEXTONLY  (WM_USER + 66)
+#define BRXM_GETDRAGINFO           (WM_USER + 67)
+#define BRXM_SETDISABLENOSCROLL    (WM_USER + 68)
+#define BRXM_GETCOLUMNS            (WM_USER + 69)
+#define BRXM_SETCOLUMNS            (WM_USER + 70)
+#define BRXM_SETBUTTONBITMAP       (WM_USER + 71)
+#define BRXM_GETSHOWBUTTONS        (WM_USER + 72)
+#define BRXM_SETSHOWBUTTONS        (WM_USER + 73)
+#define BRXM_GETSHOWROOTBUTTONS    (WM_USER + 74)
+#define BRXM_SETSHOWROOTBUTTONS    (WM_USER + 75)
+#define BRXM_GETHORIZONTALEXTENT   (WM_USER + 80)
+#define BRXM_SETHORIZONTALEXTENT   (WM_USER + 81)
+#define BRXM_CALCHORIZONTALEXTENT  (WM_USER + 82)
+#define BRXM_GETHORIZONTALPOS      (WM_USER + 83)
+#define BRXM_SETHORIZONTALPOS      (WM_USER + 84)
+#define BRXM_SETITEMLINES          (WM_USER + 85)
+#define BRXM_GETITEMLINES          (WM_USER + 86)
+#define BRXM_GETTEXTCOLUMN         (WM_USER + 87)
+#define BRXM_SETTEXTCOLUMN         (WM_USER + 88)
+#define BRXM_SETHEADERFONT         (WM_USER + 89)
+#define BRXM_GETHEADERFONT         (WM_USER + 90)
+#define BRXM_SETSHOWHEADER         (WM_USER + 91)
+#define BRXM_GETSHOWHEADER         (WM_USER + 92)
+#define BRXM_SET3DLOOK             (WM_USER + 93)
+#define BRXM_GET3DLOOK             (WM_USER + 94)
+#define BRXM_SETROWSEPARATORS      (WM_USER + 95)
+#define BRXM_GETROWSEPARATORS      (WM_USER + 96)
+#define BRXM_SORTCHILDREN          (WM_USER + 97)
+#define BRXM_SETPAINTCALLBACK      (WM_USER + 98)
+#define BRXM_SETHEADERBUTTONS      (WM_USER + 99)
+#define BRXM_GETHEADERBUTTONS      (WM_USER + 100)
+#define BRXM_SETPRESSEDCOLUMN      (WM_USER + 101)
+#define BRXM_GETPRESSEDCOLUMN      (WM_USER + 102)
+#define BRXM_SETCOLUMNRESIZING     (WM_USER + 103)
+#define BRXM_GETCOLUMNRESIZING     (WM_USER + 104)
+#define BRXM_GETCELLRECT           (WM_USER + 105)
+
+/* Relation codes of BRXM_GETSIBLING (lParam). */
+#define BRXSIBLING_FIRST    1
+#define BRXSIBLING_LAST     2
+#define BRXSIBLING_PREVIOUS 3
+#define BRXSIBLING_NEXT     4
+
+/* Relation codes of BRXM_GETCHILD (lParam). */
+#define BRXCHILD_FIRST           1
+#define BRXCHILD_LASTDESCENDANT  2
+
+/* lParam of BRXM_EXPAND: LOWORD expand (1) or collapse (0), HIWORD all levels. */
+#define BRXEXPAND_PARAM(expand, allLevels) MAKELPARAM((expand) ? 1 : 0, (allLevels) ? 1 : 0)
+
+/* Column formats (TreeColumn.cellFormat / titleFormat). */
+#define BRXFORMAT_LEFT      0x0000
+#define BRXFORMAT_CENTER    0x0001
+#define BRXFORMAT_RIGHT     0x0002
+#define BRXFORMAT_MULTILINE 0x0004
+
+/* ------------------------------------------------------------------ */
+/* Notification codes (high word of wParam in WM_COMMAND).             */
+/* ------------------------------------------------------------------ */
+
+#define BRXN_KILLFOCUS       2
+#define BRXN_SETFOCUS        3
+#define BRXN_SELCANCEL       4
+#define BRXN_SELCHANGE       5
+#define BRXN_CARETCHANGE     6
+#define BRXN_TOPINDEXCHANGE  7
+#define BRXN_BEGINDRAG       8
+#define BRXN_DRAGGING        9
+#define BRXN_DROP            10
+#define BRXN_DRAGCANCEL      11
+#define BRXN_COLUMNRESIZED   12
+#define BRXN_ENDCHILD        14
+#define BRXN_QUERYENDCHILD   15
+
+/* Click codes: base (30 left, 50 middle, 70 right) + 10 for a double
+ * click + region (0 item bitmap, 1 state bitmap, 2 tree lines, 3 button,
+ * 4 label bitmap, 5 text, 6 column title). */
+#define BRXN_LCLICKITEMBITMAP   30
+#define BRXN_LCLICKSTATEBITMAP  31
+#define BRXN_LCLICKLINES        32
+#define BRXN_LCLICKBUTTON       33
+#define BRXN_LCLICKLABELBITMAP  34
+#define BRXN_LCLICKTEXT         35
+#define BRXN_LCLICKTITLE        36
+#define BRXN_LDBLCLKITEMBITMAP  40
+#define BRXN_LDBLCLKSTATEBITMAP 41
+#define BRXN_LDBLCLKLINES       42
+#define BRXN_LDBLCLKBUTTON      43
+#define BRXN_LDBLCLKLABELBITMAP 44
+#define BRXN_LDBLCLKTEXT        45
+#define BRXN_MCLICKITEMBITMAP   50
+#define BRXN_MCLICKSTATEBITMAP  51
+#define BRXN_MCLICKLINES        52
+#define BRXN_MCLICKBUTTON       53
+#define BRXN_MCLICKLABELBITMAP  54
+#define BRXN_MCLICKTEXT         55
+#define BRXN_MCLICKTITLE        56
+#define BRXN_MDBLCLKITEMBITMAP  60
+#define BRXN_MDBLCLKSTATEBITMAP 61
+#define BRXN_MDBLCLKLINES       62
+#define BRXN_MDBLCLKBUTTON      63
+#define BRXN_MDBLCLKLABELBITMAP 64
+#define BRXN_MDBLCLKTEXT        65
+#define BRXN_RCLICKITEMBITMAP   70
+#define BRXN_RCLICKSTATEBITMAP  71
+#define BRXN_RCLICKLINES        72
+#define BRXN_RCLICKBUTTON       73
+#define BRXN_RCLICKLABELBITMAP  74
+#define BRXN_RCLICKTEXT         75
+#define BRXN_RCLICKTITLE        76
+#define BRXN_RDBLCLKITEMBITMAP  80
+#define BRXN_RDBLCLKSTATEBITMAP 81
+#define BRXN_RDBLCLKLINES       82
+#define BRXN_RDBLCLKBUTTON      83
+#define BRXN_RDBLCLKLABELBITMAP 84
+#define BRXN_RDBLCLKTEXT        85
+
+/* ------------------------------------------------------------------ */
+/* Records passed by address.                                          */
+/* ------------------------------------------------------------------ */
+
+/* One column: BRXM_SETCOLUMNS takes an array of them, BRXM_GETCOLUMNS
+ * hands out the control's own array. A width of -1 in the last column
+ * stretches it to the right edge. */
+typedef struct TreeColumn {
+    LONG  width;
+    DWORD cellFormat;
+    DWORD titleFormat;
+    LPSTR title;       /* the control's copy; not read by BRXM_SETCOLUMNS */
+} TreeColumn;
+
+/* Three bitmaps of a set (BRXM_SETSTATEBITMAPS, BRXM_SETLABELBITMAPS). */
+typedef struct TreeBitmapSet {
+    HBITMAP collapsedParent;
+    HBITMAP expandedParent;
+    HBITMAP leaf;
+} TreeBitmapSet;
+
+/* Drag information, read by the parent through BRXM_GETDRAGINFO. */
+typedef struct TreeDragInfo {
+    POINT   dragPoint;         /* screen coordinates of the last drag move */
+    HWND    dragTargetWindow;  /* window under the pointer */
+    LONG    dragTargetItem;    /* item under the pointer, -1 outside */
+    LONG    dragMultiple;      /* 1 when several items are dragged */
+    LONG    dragCtrl;          /* MK_CONTROL or 0 */
+    LONG    dragShift;         /* MK_SHIFT or 0 */
+    LONG    mouseButtonState;  /* 1 left, 2 middle, 3 right, 0 none */
+    LONG    dragReserved;      /* always 0 */
+    HCURSOR dragCursor;        /* the parent may replace it during a drag notification */
+} TreeDragInfo;
+
+/* Handed to the paint callback for each painted row. Fields from
+ * lineColor on may be changed by the callback; the row is painted
+ * from them. */
+typedef struct TreeRowPaintInfo {
+    LONG     controlId;
+    HWND     hwnd;
+    LONG     index;
+    LONG     selected;
+    LONG     hasChildren;
+    LONG     expanded;
+    LONG     columnCount;
+    COLORREF lineColor;
+    COLORREF treeBackColor;
+    COLORREF textColor;
+    COLORREF textBackColor;
+    HFONT    font;
+    HBITMAP  itemBitmap;
+    HBITMAP  stateBitmap;
+    HBITMAP  labelBitmap;
+    HPEN     linePen;          /* null: the control's own pen */
+    LONG     enabled;
+    LPSTR   *texts;            /* one text pointer per column */
+} TreeRowPaintInfo;
+
+/* Comparison callback of BRXM_SORTCHILDREN: greater than 0 when the
+ * first text must come after the second. */
+typedef LONG (CALLBACK *TreeCompareProc)(HWND hwnd, LPCSTR first, LPCSTR second);
+
+/* Row paint callback of BRXM_SETPAINTCALLBACK. */
+typedef LONG (CALLBACK *TreePaintProc)(HWND hwnd, TreeRowPaintInfo *info, LPARAM data);
+
+/* The record that BRXM_SETPAINTCALLBACK takes. */
+typedef struct TreePaintCallback {
+    TreePaintProc callback;
+    LPARAM        data;
+} TreePaintCallback;
+
+#if defined(_WIN32) && !defined(_WIN64)
+#  if defined(__cplusplus) && __cplusplus >= 201103L
+#    define BRXTREE_SIZE_CHECK(cond, msg) static_assert(cond, msg)
+#  elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#    define BRXTREE_SIZE_CHECK(cond, msg) _Static_assert(cond, msg)
+#  else
+#    define BRXTREE_CHECK_NAME2(line) brxtree_size_check_##line
+#    define BRXTREE_CHECK_NAME(line) BRXTREE_CHECK_NAME2(line)
+#    define BRXTREE_SIZE_CHECK(cond, msg) typedef char BRXTREE_CHECK_NAME(__LINE__)[(cond) ? 1 : -1]
+#  endif
+BRXTREE_SIZE_CHECK(sizeof(TreeColumn) == 16, "TreeColumn is 16 bytes");
+BRXTREE_SIZE_CHECK(sizeof(TreeDragInfo) == 40, "TreeDragInfo is 40 bytes");
+BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfo) == 72, "TreeRowPaintInfo is 72 bytes");
+#  undef BRXTREE_SIZE_CHECK
+#endif
+
+/* ------------------------------------------------------------------ */
+/* Exported functions.                                                 */
+/* ------------------------------------------------------------------ */
+
+#ifdef BRXTREE_BUILDING_LIBRARY
+#  define BRXTREE_API
+#else
+#  define BRXTREE_API __declspec(dllimport)
+#endif
+
+/* Installs a system-wide message-filter hook. 1 on success, else 0. */
+BRXTREE_API BOOL WINAPI BrxTree_RegisterApp(void);
+
+/* Registers the private class "BrixamTreeControl" for the application's
+ * instance and a message-filter hook for the calling thread. */
+BRXTREE_API BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance);
+
+/* Removes the hook installed by BrxTree_RegisterApp2. */
+BRXTREE_API BOOL WINAPI BrxTree_UnregisterApp2(HINSTANCE instance);
+
+/* Dialog-editor entry of the custom-control interface. */
+BRXTREE_API UINT WINAPI CustomControlInfoA(LPCCINFOA info);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* BRXTREE_H */

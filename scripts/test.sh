@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds both architectures and runs every test under Wine.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/build.sh" i686 x86_64
+. "$root/scripts/wine-env.sh"
+brxtree_prepare_prefix
+brxtree_start_wineserver
+trap brxtree_stop_wineserver EXIT
+status=0
+for arch in i686 x86_64; do
+    echo "== tests, $arch"
+    ctest --test-dir "$root/build/$arch" --output-on-failure -j"$(nproc)" || status=1
+done
+exit $status

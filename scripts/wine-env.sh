@@ -1,0 +1,42 @@
+# Sourced by the build and test scripts: a project-local Wine prefix with
+# the null display driver and the version overrides of the test programs
+# that run as Windows 98 or Win32s. Created once; fast afterwards.
+BRXTREE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export WINEPREFIX="${BRXTREE_WINEPREFIX:-$BRXTREE_ROOT/build/wineprefix}"
+export WINEDEBUG=-all
+# No Mono or Gecko installers at prefix creation.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Programs that see another Windows version: name=version.
+BRXTREE_VERSION_OVERRIDES="items_tests_win98.exe=win98"
+
+brxtree_prepare_prefix() {
+    local stamp="$WINEPREFIX/.brxtree-prefix"
+    local wanted="null-driver;$BRXTREE_VERSION_OVERRIDES"
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+        return 0
+    fi
+    mkdir -p "$WINEPREFIX"
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot -i >/dev/null 2>&1
+    fi
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    local entry
+    for entry in $BRXTREE_VERSION_OVERRIDES; do
+        wine reg add "HKCU\\Software\\Wine\\AppDefaults\\${entry%%=*}" /v Version /d "${entry#*=}" /f >/dev/null 2>&1
+    done
+    wineserver -w
+    echo "$wanted" > "$stamp"
+}
+
+# Starts a persistent wineserver and Wine's own services in it, detached
+# from the caller's output: the test runner waits for every process that
+# holds its output pipe, and the services stay alive with the server.
+brxtree_start_wineserver() {
+    wineserver -p
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+brxtree_stop_wineserver() {
+    wineserver -k >/dev/null 2>&1 || true
+}

@@ -1,0 +1,23 @@
+// Library-wide values and the library entry steps.
+#ifndef BRXTREE_LIBRARY_H
+#define BRXTREE_LIBRARY_H
+
+#include <windows.h>
+
+extern HINSTANCE libraryInstance;   // the module whose resources the controls load
+extern LONG      libraryAttached;   // 1 from the first step of process attach on
+extern HHOOK     filterHook;        // the one hook handle the library keeps
+extern MSG      *filteringMessage;  // message the hook procedure works on, or null
+
+// Process attach with the module that holds the resources; 1 when the
+// library may load, 0 when it must not.
+BOOL libraryProcessAttach(HINSTANCE module);
+void libraryProcessDetach();
+
+// Receives the source file name, a line number and a message at each
+// failure; nothing in the system reads it.
+void reportFailure(const char *file, int line, const char *message);
+
+#define REPORT_FAILURE(message) reportFailure("Brxtree", __LINE__, (message))
+
+#endif

@@ -1,0 +1,111 @@
+// Creation and destruction of a tree control.
+#include <string.h>
+
+#include "frame/library.h"
+#include "frame/standard_messages.h"
+#include "input/mouse_mode.h"
+#include "items/columns.h"
+#include "items/options.h"
+#include "items/structure.h"
+#include "paint/colors.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+struct SampleItem {
+    const char *text;
+    int level;
+};
+
+// The tree a control shows inside a dialog editor.
+const SampleItem SAMPLE_TREE[] = {
+    {"Item One", 0},   {"Item Two", 1},   {"Item Three", 2}, {"Item Four", 3},  {"Item Five", 4},
+    {"Item Six", 3},   {"Item Seven", 2}, {"Item Eight", 2}, {"Item Nine", 1},  {"Item Ten", 1},
+};
+
+void fillSampleTree(HWND hwnd)
+{
+    SendMessageA(hwnd, BRXM_SETSHOWBUTTONS, 0, 0);
+    for (const SampleItem &sample : SAMPLE_TREE) {
+        LRESULT index = SendMessageA(hwnd, BRXM_ADDITEM, 0, (LPARAM)sample.text);
+        if (sample.level != 0)
+            SendMessageA(hwnd, BRXM_SETLEVEL, (WPARAM)index, sample.level);
+    }
+}
+
+}  // namespace
+
+bool isDialogEditorHost(HWND control)
+{
+    HWND top = control;
+    for (HWND parent = GetParent(top); parent; parent = GetParent(top))
+        top = parent;
+    if (top == control)
+        return false;
+    char className[40];
+    if (!GetClassNameA(top, className, sizeof(className)))
+        return false;
+    static const char *const HOSTS[] = {"DlgEdit", "BrixamDlgEdit", "RWSWnd"};
+    for (const char *host : HOSTS)
+        if (lstrcmpA(className, host) == 0)
+            return true;
+    return false;
+}
+
+LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
+{
+    HWND hwnd = tc->hwnd;
+    SetPropA(hwnd, BRXTREE_PROPERTY, (HANDLE)1);
+
+    tc->redrawEnabled = 1;
+    tc->linesPerItem = 1;
+    tc->isVisible = (create->style & WS_VISIBLE) ? 1 : 0;
+    tc->columnResizing = 1;
+    tc->pressedButtonItem = -1;
+    tc->titleClickColumn = -1;
+    tc->pressedColumn = -1;
+    tc->resizeColumn = -1;
+
+    setColumns(tc, 0, nullptr);
+    tc->win16Indexes = (GetVersion() & 0x80000000u) ? 1 : 0;
+    SendMessageA(hwnd, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FONT), 0);
+    setHeaderFont(tc, (HFONT)GetStockObject(SYSTEM_FONT), 0);
+
+    tc->defaultButtonBitmap = LoadBitmapA(libraryInstance, MAKEINTRESOURCEA(IDB_BUTTON_STRIP));
+    tc->resizeCursor = LoadCursorA(libraryInstance, MAKEINTRESOURCEA(IDC_RESIZE_COLUMN));
+    setButtonBitmap(tc, tc->defaultButtonBitmap);
+    setFlagOption(tc, OPTION_SHOW_BUTTONS, 1);
+
+    LONG style = windowStyle(tc);
+    tc->vScrollOn = (style & WS_VSCROLL) ? 1 : 0;
+    tc->hScrollOn = (style & WS_HSCROLL) ? 1 : 0;
+
+    resetContent(tc);
+    EndMouseMode(tc);
+    refreshColors(tc, nullptr);
+
+    if (isDialogEditorHost(hwnd))
+        fillSampleTree(hwnd);
+    return 0;
+}
+
+void onDestroy(TreeControl *tc)
+{
+    // The clean-up sends the parent no gated notification.
+    SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
+    resetContent(tc);
+    if (tc->defaultButtonBitmap) {
+        if (tc->buttonBitmap == tc->defaultButtonBitmap)
+            tc->buttonBitmap = nullptr;
+        DeleteObject(tc->defaultButtonBitmap);
+        tc->defaultButtonBitmap = nullptr;
+    }
+    if (tc->backBrush) {
+        if (!tc->backBrushBorrowed)
+            DeleteObject(tc->backBrush);
+        tc->backBrush = nullptr;
+    }
+    freeColumns(tc);
+    RemovePropA(tc->hwnd, BRXTREE_PROPERTY);
+    tc->destroyed = 1;
+}

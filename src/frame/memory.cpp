@@ -1,0 +1,105 @@
+#include "frame/memory.h"
+
+#include <malloc.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+long failCountdown;
+long liveBlocks;
+size_t liveBytes;
+
+// True when the allocation being made is the one a test asked to fail.
+bool allocationRefused()
+{
+    if (failCountdown <= 0)
+        return false;
+    return --failCountdown == 0;
+}
+
+}  // namespace
+
+void memoryFailAllocation(long k)
+{
+    failCountdown = k > 0 ? k : 0;
+}
+
+long memoryLiveBlocks()
+{
+    return liveBlocks;
+}
+
+size_t memoryLiveBytes()
+{
+    return liveBytes;
+}
+
+void *heapAlloc(size_t bytes)
+{
+    if (allocationRefused())
+        return nullptr;
+    void *block = malloc(bytes ? bytes : 1);
+    if (block) {
+        ++liveBlocks;
+        liveBytes += _msize(block);
+    }
+    return block;
+}
+
+void *heapAllocZeroed(size_t bytes)
+{
+    void *block = heapAlloc(bytes);
+    if (block)
+        memset(block, 0, bytes);
+    return block;
+}
+
+void *heapResize(void *block, size_t bytes)
+{
+    if (!block)
+        return heapAlloc(bytes);
+    if (allocationRefused())
+        return nullptr;
+    size_t before = _msize(block);
+    void *moved = realloc(block, bytes ? bytes : 1);
+    if (moved)
+        liveBytes = liveBytes - before + _msize(moved);
+    return moved;
+}
+
+void heapFree(void *block)
+{
+    if (!block)
+        return;
+    --liveBlocks;
+    liveBytes -= _msize(block);
+    free(block);
+}
+
+char *heapCopyText(const char *text)
+{
+    size_t length = strlen(text);
+    char *copy = (char *)heapAlloc(length + 1);
+    if (copy)
+        memcpy(copy, text, length + 1);
+    return copy;
+}
+
+void *localAllocZeroed(size_t bytes)
+{
+    if (allocationRefused())
+        return nullptr;
+    void *block = (void *)LocalAlloc(LPTR, bytes);
+    if (block)
+        ++liveBlocks;
+    return block;
+}
+
+void localFree(void *block)
+{
+    if (!block)
+        return;
+    --liveBlocks;
+    LocalFree((HLOCAL)block);
+}

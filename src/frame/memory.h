@@ -1,0 +1,28 @@
+// The one seam through which the control allocates memory: the instance
+// record from local memory, items, texts, titles and arrays from the
+// run-time heap. Tests can make a chosen allocation fail and read the
+// number of live blocks.
+#ifndef BRXTREE_MEMORY_H
+#define BRXTREE_MEMORY_H
+
+#include <windows.h>
+#include <stddef.h>
+
+void *heapAlloc(size_t bytes);
+void *heapAllocZeroed(size_t bytes);
+void *heapResize(void *block, size_t bytes);   // null on failure, block kept
+void  heapFree(void *block);
+char *heapCopyText(const char *text);           // null on failure
+
+void *localAllocZeroed(size_t bytes);
+void  localFree(void *block);
+
+// Test control: the k-th allocation from now on fails (1 = the next one);
+// 0 switches failing off. Counts every allocation and resize of the seam.
+void memoryFailAllocation(long k);
+
+// Blocks handed out and not yet freed, for leak checks and benchmarks.
+long   memoryLiveBlocks();
+size_t memoryLiveBytes();
+
+#endif

@@ -1,0 +1,28 @@
+// Notification codes to the parent in WM_COMMAND, and the child-window
+// protocol that asks the parent to end windows it placed on the control.
+#ifndef BRXTREE_NOTIFY_H
+#define BRXTREE_NOTIFY_H
+
+#include "frame/tree_control.h"
+
+// Sends code whatever the style (focus, drag, column-resize, key codes).
+void sendNotification(HWND control, int code);
+
+// Sends code only while the window style has BRXTREESTYLE_NOTIFY.
+void sendGatedNotification(HWND control, int code);
+
+inline void sendNotification(const TreeControl *tc, int code) { sendNotification(tc->hwnd, code); }
+inline void sendGatedNotification(const TreeControl *tc, int code) { sendGatedNotification(tc->hwnd, code); }
+
+// Asks the parent to end its child windows before the control changes,
+// while the control is visible and redraws.
+void endChildBeforeChange(TreeControl *tc);
+
+// BRXN_ENDCHILD when the control has the notify style, a parent and a child.
+void notifyEndChild(HWND control);
+
+// 1 when nothing stands in the way of a click outside the child window,
+// 0 when the parent kept the child after BRXN_QUERYENDCHILD.
+int queryEndChild(HWND control);
+
+#endif

@@ -1,0 +1,165 @@
+// The per-window instance record of a tree control and the item record.
+// Every operation of the control takes the TreeControl first; it is
+// reached only through window word 0 of its window.
+#ifndef BRXTREE_TREE_CONTROL_H
+#define BRXTREE_TREE_CONTROL_H
+
+#include <windows.h>
+#include <stddef.h>
+#include "brxtree.h"
+
+// Bits of TreeItem::flags.
+enum : DWORD {
+    ITEM_SHOWN    = 0x1,   // the item takes a row of the list
+    ITEM_SELECTED = 0x2,
+    ITEM_ENABLED  = 0x4,   // drawn normally; greyed when clear
+};
+
+// The deepest level an item can have.
+const int MAX_ITEM_LEVEL = 64;
+
+// Slots added to or kept spare in the item array.
+const int ITEM_ARRAY_STEP = 300;
+
+// Items a control can hold when indexes travel in 16 bits.
+const int WIN16_ITEM_LIMIT = 32000;
+
+// One item: the fixed fields followed by one text pointer per column the
+// control had when the record was made.
+struct TreeItem {
+    WORD    level;
+    WORD    reserved;
+    DWORD   flags;
+    HBITMAP itemBitmap;
+    HBITMAP labelBitmap;
+    LPARAM  data;
+    char   *texts[1];      // really columnCount slots
+};
+
+inline size_t treeItemSize(int columnCount)
+{
+    return offsetof(TreeItem, texts) + sizeof(char *) * (size_t)(columnCount > 0 ? columnCount : 1);
+}
+
+// Order of the three bitmaps of a state or label set.
+enum { SET_COLLAPSED_PARENT = 0, SET_EXPANDED_PARENT = 1, SET_LEAF = 2 };
+
+struct TreeControl {
+    HWND        hwnd;
+    int         topIndex;
+    int         rowsVisible;
+    int         rowsFull;
+    int         curSel;
+    int         anchorIndex;
+    int         rowHeight;
+    int         caretIndex;
+    int         shownCount;
+    int         itemCount;
+    int         spareSlots;
+    int         highlightTextOnly;
+    int         showLines;
+    int         showItemBitmaps;
+    int         showLabelBitmaps;
+    int         showStateBitmaps;
+    int         threeDLook;
+    int         rowSeparators;
+    int         showRootButtons;
+    int         showButtons;
+    TreeItem  **items;
+    int         isVisible;
+    int         redrawEnabled;
+    int         maxLevel;
+    int         columnCount;
+    TreeColumn *columns;
+    int         textColumn;
+    int         treeWidth;
+    TreePaintProc paintCallback;
+    LPARAM      paintCallbackData;
+    COLORREF    lineColor;
+    COLORREF    treeBackColor;
+    COLORREF    textColor;
+    COLORREF    textBackColor;
+    HBRUSH      backBrush;
+    int         backBrushBorrowed;
+    HFONT       font;
+    TEXTMETRICA fontMetrics;
+    int         linesPerItem;
+    int         gap;
+    int         indentWidth;
+    BITMAP      itemBitmapInfo;
+    HBITMAP     stateBitmaps[3];
+    BITMAP      stateBitmapInfo;
+    HBITMAP     labelBitmaps[3];
+    BITMAP      labelBitmapInfo;
+    HBITMAP     buttonBitmap;
+    BITMAP      buttonBitmapInfo;
+    HBITMAP     defaultButtonBitmap;
+    int         scrollInProgress;
+    int         vScrollOn;
+    int         hScrollOn;
+    int         hExtent;
+    int         hScrollPos;
+    int         autoScrollDown;
+    int         resizeScrollLeft;
+    UINT_PTR    scrollTimer;
+    int         dragArmed;
+    int         dragging;
+    int         downItem;
+    TreeDragInfo dragInfo;       // holds dragTargetItem and mouseButtonState
+    int         pressedButtonItem;
+    RECT        cellRect;
+    int         hitColumn;
+    HFONT       headerFont;
+    TEXTMETRICA headerMetrics;
+    int         headerShown;
+    int         columnResizing;
+    int         headerButtons;
+    int         pressedColumn;
+    int         titleClickColumn;
+    int         savedPressedColumn;
+    HCURSOR     resizeCursor;
+    int         resizeColumn;
+    RECT        resizeLineRect;
+    int         win16Indexes;
+
+    // Bookkeeping of the window procedure: how many messages of this
+    // window are being handled (nested through notifications), and whether
+    // the window was destroyed inside one of them, in which case the record
+    // is released when the outermost message returns.
+    int         messageDepth;
+    int         releasePending;
+    // Set by WM_DESTROY: the items and columns are gone, and the messages
+    // that still arrive get default processing.
+    int         destroyed;
+};
+
+// The window style, read at the moment of each action.
+inline LONG windowStyle(const TreeControl *tc)
+{
+    return GetWindowLongA(tc->hwnd, GWL_STYLE);
+}
+
+inline bool hasStyle(const TreeControl *tc, LONG bits)
+{
+    return (windowStyle(tc) & bits) != 0;
+}
+
+inline bool validIndex(const TreeControl *tc, int index)
+{
+    return index >= 0 && index < tc->itemCount;
+}
+
+// An argument taken as a signed 16-bit value when the control runs with
+// 16-bit indexes, else as the full 32-bit value.
+inline int indexArgument(const TreeControl *tc, WPARAM value)
+{
+    return tc->win16Indexes ? (int)(short)LOWORD(value) : (int)(LONG)value;
+}
+
+// Any non-zero flag argument counts as 1.
+inline int flagArgument(WPARAM value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+#endif

@@ -1,0 +1,107 @@
+// treeWindowProc: finds the window's record, creates it on the first
+// message and releases it on the last, and routes every message to the
+// one function that handles it.
+#include "frame/window_proc.h"
+
+#include "frame/memory.h"
+#include "frame/standard_messages.h"
+#include "frame/tree_control.h"
+#include "items/message_table.h"
+
+namespace {
+
+// The 16-bit WM_CTLCOLOR message, which child windows of old may still send.
+const UINT WM_CTLCOLOR_LEGACY = 0x0019;
+
+const LONG_PTR RECORD_RELEASED = -1;
+
+TreeControl *allocateRecord(HWND hwnd)
+{
+    TreeControl *tc = (TreeControl *)localAllocZeroed(sizeof(TreeControl));
+    if (!tc)
+        return nullptr;
+    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)tc);
+    tc->hwnd = hwnd;
+    tc->showLines = 1;
+    return tc;
+}
+
+// The record stays allocated until the outermost message of the window
+// returns, so that a handler that sent a notification during which the
+// parent destroyed the control still finds its record (emptied by
+// WM_DESTROY) when the notification returns.
+LRESULT releaseRecord(TreeControl *tc, WPARAM wParam, LPARAM lParam)
+{
+    HWND hwnd = tc->hwnd;
+    SetWindowLongPtrA(hwnd, 0, RECORD_RELEASED);
+    tc->releasePending = 1;
+    return DefWindowProcA(hwnd, WM_NCDESTROY, wParam, lParam);
+}
+
+// Standard messages. Custom messages go through the message table.
+LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND hwnd = tc->hwnd;
+    if (tc->destroyed && message != WM_NCDESTROY)
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE:         return onCreate(tc, (const CREATESTRUCTA *)lParam);
+    case WM_DESTROY:        onDestroy(tc); return 0;
+    case WM_SIZE:           onSize(tc, wParam); return 0;
+    case WM_SETFOCUS:       onSetFocus(tc); return 0;
+    case WM_KILLFOCUS:      onKillFocus(tc); return 0;
+    case WM_ENABLE:         onEnable(tc); return 0;
+    case WM_SETREDRAW:      onSetRedraw(tc, wParam); return 0;
+    case WM_CLOSE:          onClose(tc); return 0;
+    case WM_SHOWWINDOW:     onShowWindow(tc, wParam); return 0;
+    case WM_GETMINMAXINFO:  return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_SETFONT:        onSetFont(tc, (HFONT)wParam, lParam); return 0;
+    case WM_GETFONT:        return (LRESULT)tc->font;
+    case WM_NCCREATE:       return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY:      return releaseRecord(tc, wParam, lParam);
+
+    case WM_CTLCOLOR_LEGACY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_COMPAREITEM:
+    case WM_NOTIFY:
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return forwardToParent(tc, message, wParam, lParam);
+
+    default:
+        if (isTreeMessage(message))
+            return dispatchTreeMessage(tc, message, wParam, lParam);
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LONG_PTR word = GetWindowLongPtrA(hwnd, 0);
+    if (word == RECORD_RELEASED)
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+
+    TreeControl *tc = (TreeControl *)word;
+    if (!tc) {
+        if (message != WM_NCCREATE && message != WM_GETMINMAXINFO)
+            return 0;
+        tc = allocateRecord(hwnd);
+        if (!tc)
+            return 0;
+    }
+
+    ++tc->messageDepth;
+    LRESULT result = routeMessage(tc, message, wParam, lParam);
+    if (--tc->messageDepth == 0 && tc->releasePending)
+        localFree(tc);
+    return result;
+}

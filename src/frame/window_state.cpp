@@ -1,0 +1,94 @@
+// Size, focus, enabling, redraw, visibility, font and close.
+#include "frame/notify.h"
+#include "frame/standard_messages.h"
+#include "input/mouse_mode.h"
+#include "items/horizontal.h"
+#include "items/options.h"
+#include "items/selection.h"
+#include "paint/geometry.h"
+
+void onSize(TreeControl *tc, WPARAM sizeType)
+{
+    if (sizeType == SIZE_MINIMIZED)
+        return;
+    if (tc->caretIndex >= 0)
+        invalidateRows(tc, tc->caretIndex, 0);
+    recalcVisibleRows(tc);
+    setTopIndexNotify(tc, tc->topIndex);
+    invalidateHeader(tc);
+    setHorizontalExtent(tc, tc->hExtent);
+    setHorizontalPos(tc, tc->hScrollPos);
+    updateVScrollBar(tc);
+    updateHScrollBar(tc);
+}
+
+void onSetFocus(TreeControl *tc)
+{
+    HWND child = GetWindow(tc->hwnd, GW_CHILD);
+    if (child)
+        SetFocus(child);
+    invalidateRows(tc, tc->caretIndex, 0);
+    sendNotification(tc, BRXN_SETFOCUS);
+}
+
+void onKillFocus(TreeControl *tc)
+{
+    EndMouseMode(tc);
+    invalidateRows(tc, tc->caretIndex, 0);
+    sendNotification(tc, BRXN_KILLFOCUS);
+}
+
+void onEnable(TreeControl *tc)
+{
+    endChildBeforeChange(tc);
+    invalidateRows(tc, 0, 1);
+}
+
+void onSetRedraw(TreeControl *tc, WPARAM redraw)
+{
+    endChildBeforeChange(tc);
+    tc->redrawEnabled = flagArgument(redraw);
+    if (tc->redrawEnabled) {
+        updateVScrollBar(tc);
+        updateHScrollBar(tc);
+    }
+}
+
+void onShowWindow(TreeControl *tc, WPARAM shown)
+{
+    endChildBeforeChange(tc);
+    tc->isVisible = flagArgument(shown);
+    if (tc->isVisible) {
+        updateVScrollBar(tc);
+        updateHScrollBar(tc);
+    }
+}
+
+void onSetFont(TreeControl *tc, HFONT font, LPARAM redraw)
+{
+    tc->font = font;
+    readFontMetrics(tc, font, &tc->fontMetrics);
+    tc->indentWidth = tc->fontMetrics.tmMaxCharWidth;
+    tc->gap = tc->fontMetrics.tmAveCharWidth / 2;
+    recalcRowHeight(tc);
+    recalcVisibleRows(tc);
+    if (redraw) {
+        invalidateRows(tc, 0, 1);
+        invalidateHeader(tc);
+    }
+}
+
+void onClose(TreeControl *tc)
+{
+    HWND parent = GetParent(tc->hwnd);
+    if (parent)
+        SendMessageA(parent, WM_COMMAND, IDCANCEL, 0);
+}
+
+LRESULT forwardToParent(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND parent = GetParent(tc->hwnd);
+    if (!parent)
+        return DefWindowProcA(tc->hwnd, message, wParam, lParam);
+    return SendMessageA(parent, message, wParam, lParam);
+}

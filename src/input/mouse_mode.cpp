@@ -1,0 +1,43 @@
+#include "input/mouse_mode.h"
+
+#include "frame/notify.h"
+#include "paint/geometry.h"
+
+void EndMouseMode(TreeControl *tc)
+{
+    HWND hwnd = tc->hwnd;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if (tc->scrollTimer) {
+        KillTimer(hwnd, tc->scrollTimer);
+        tc->scrollTimer = 0;
+    }
+    if (tc->titleClickColumn != -1) {
+        tc->titleClickColumn = -1;
+        if (tc->pressedColumn != tc->savedPressedColumn) {
+            tc->pressedColumn = tc->savedPressedColumn;
+            invalidateHeader(tc);
+        }
+    }
+    if (tc->pressedButtonItem >= 0) {
+        invalidateRows(tc, tc->pressedButtonItem, 0);
+        tc->pressedButtonItem = -1;
+    }
+    if (tc->resizeColumn != -1) {
+        tc->resizeColumn = -1;
+        if (!IsRectEmpty(&tc->resizeLineRect)) {
+            // The line was drawn in XOR mode: drawing it again erases it.
+            HDC dc = GetDC(hwnd);
+            DrawFocusRect(dc, &tc->resizeLineRect);
+            ReleaseDC(hwnd, dc);
+            SetRectEmpty(&tc->resizeLineRect);
+        }
+    }
+    if (tc->dragArmed) {
+        if (tc->dragging)
+            sendNotification(tc, BRXN_DRAGCANCEL);
+        tc->dragArmed = 0;
+    }
+    tc->downItem = -1;
+    tc->dragInfo.mouseButtonState = 0;
+}

@@ -1,0 +1,110 @@
+#include "items/columns.h"
+
+#include <string.h>
+
+#include "frame/memory.h"
+#include "frame/notify.h"
+#include "paint/geometry.h"
+
+namespace {
+
+// One left-aligned single-line column over the whole width.
+const TreeColumn DEFAULT_COLUMN = {-1, 0x800, 0, nullptr};
+
+const char *currentTitle(const TreeControl *tc)
+{
+    return tc->columns[tc->textColumn].title;
+}
+
+}  // namespace
+
+void freeColumns(TreeControl *tc)
+{
+    if (!tc->columns)
+        return;
+    for (int c = 0; c < tc->columnCount; ++c)
+        heapFree(tc->columns[c].title);
+    heapFree(tc->columns);
+    tc->columns = nullptr;
+}
+
+int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
+{
+    if (count < 0)
+        return 0;
+    endChildBeforeChange(tc);
+    if (count == 0) {
+        columns = &DEFAULT_COLUMN;
+        count = 1;
+    }
+    // Every item has exactly columnCount text slots.
+    if (count != tc->columnCount && tc->itemCount >= 1)
+        return 0;
+    TreeColumn *array = (TreeColumn *)heapAlloc(sizeof(TreeColumn) * (size_t)count);
+    if (!array)
+        return 0;
+    for (int c = 0; c < count; ++c) {
+        array[c].width = columns[c].width;
+        array[c].cellFormat = columns[c].cellFormat;
+        array[c].titleFormat = columns[c].titleFormat;
+        array[c].title = nullptr;
+    }
+    freeColumns(tc);
+    tc->columns = array;
+    tc->columnCount = count;
+    if (tc->textColumn >= count)
+        tc->textColumn = 0;
+    invalidateHeader(tc);
+    return 1;
+}
+
+int getColumns(TreeControl *tc, TreeColumn **columns)
+{
+    if (columns)
+        *columns = tc->columns;
+    return tc->columnCount;
+}
+
+int setColumnTitle(TreeControl *tc, const char *title)
+{
+    char *copy = nullptr;
+    if (title) {
+        copy = heapCopyText(title);
+        if (!copy)
+            return 0;
+    }
+    char *&slot = tc->columns[tc->textColumn].title;
+    heapFree(slot);
+    slot = copy;
+    invalidateHeader(tc);
+    return 1;
+}
+
+int getColumnTitle(const TreeControl *tc, int size, char *buffer)
+{
+    // A buffer without room for the terminator receives nothing.
+    if (size <= 0)
+        return 0;
+    buffer[0] = '\0';
+    const char *title = currentTitle(tc);
+    if (!title)
+        return 0;
+    size_t length = strlen(title);
+    if (length > (size_t)size - 1)
+        length = (size_t)size - 1;
+    memcpy(buffer, title, length);
+    buffer[length] = '\0';
+    return (int)length;
+}
+
+int getColumnTitleLength(const TreeControl *tc)
+{
+    const char *title = currentTitle(tc);
+    return title ? (int)strlen(title) : 0;
+}
+
+void setTextColumn(TreeControl *tc, int column)
+{
+    if (column >= 0 && column < tc->columnCount)
+        tc->textColumn = column;
+}

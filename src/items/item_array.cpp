@@ -1,0 +1,163 @@
+#include "items/item_array.h"
+
+#include <string.h>
+
+#include "frame/memory.h"
+#include "frame/notify.h"
+
+namespace {
+
+void freeItemRecord(const TreeControl *tc, TreeItem *item)
+{
+    for (int c = 0; c < tc->columnCount; ++c)
+        heapFree(item->texts[c]);
+    heapFree(item);
+}
+
+// One free slot at the end of the array, growing it by a fixed step.
+bool reserveSlot(TreeControl *tc)
+{
+    if (!tc->items) {
+        TreeItem **array = (TreeItem **)heapAlloc(sizeof(TreeItem *) * ITEM_ARRAY_STEP);
+        if (!array)
+            return false;
+        tc->items = array;
+        tc->spareSlots = ITEM_ARRAY_STEP;
+        return true;
+    }
+    if (tc->spareSlots > 0)
+        return true;
+    size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
+    if (!array)
+        return false;
+    tc->items = array;
+    tc->spareSlots = ITEM_ARRAY_STEP;
+    return true;
+}
+
+}  // namespace
+
+int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data)
+{
+    endChildBeforeChange(tc);
+    // The parent may have changed the items while it was asked.
+    if (index > tc->itemCount)
+        index = tc->itemCount;
+
+    TreeItem *item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
+    if (!item)
+        return -1;
+    item->level = templ.level;
+    item->flags = templ.flags;
+    item->itemBitmap = templ.itemBitmap;
+    item->labelBitmap = templ.labelBitmap;
+    item->data = data;
+    if (text) {
+        item->texts[0] = heapCopyText(text);
+        if (!item->texts[0]) {
+            heapFree(item);
+            return -1;
+        }
+    }
+    if ((tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) || !reserveSlot(tc)) {
+        freeItemRecord(tc, item);
+        return -1;
+    }
+
+    if (tc->curSel >= index)
+        ++tc->curSel;
+    if (tc->anchorIndex >= index)
+        ++tc->anchorIndex;
+    if (tc->itemCount > 0 && tc->caretIndex >= index)
+        ++tc->caretIndex;
+
+    --tc->spareSlots;
+    ++tc->itemCount;
+    if (item->flags & ITEM_SHOWN)
+        ++tc->shownCount;
+    memmove(&tc->items[index + 1], &tc->items[index],
+            sizeof(TreeItem *) * (size_t)(tc->itemCount - 1 - index));
+    tc->items[index] = item;
+    return index;
+}
+
+void removeItemRecord(TreeControl *tc, int index)
+{
+    endChildBeforeChange(tc);
+    if (!validIndex(tc, index))
+        return;
+
+    TreeItem *item = tc->items[index];
+    if (tc->topIndex >= tc->itemCount - 1 && tc->topIndex > 0)
+        --tc->topIndex;
+    if (tc->curSel >= 0) {
+        if (tc->curSel == index)
+            tc->curSel = -1;
+        else if (tc->curSel > index)
+            --tc->curSel;
+    }
+    if (tc->anchorIndex >= 0) {
+        if (tc->anchorIndex == index)
+            tc->anchorIndex = -1;
+        else if (tc->anchorIndex > index)
+            --tc->anchorIndex;
+    }
+    if (tc->caretIndex >= index && tc->caretIndex > 0)
+        --tc->caretIndex;
+
+    --tc->itemCount;
+    ++tc->spareSlots;
+    if (item->flags & ITEM_SHOWN)
+        --tc->shownCount;
+    freeItemRecord(tc, item);
+    memmove(&tc->items[index], &tc->items[index + 1],
+            sizeof(TreeItem *) * (size_t)(tc->itemCount - index));
+
+    if (tc->itemCount == 0) {
+        heapFree(tc->items);
+        tc->items = nullptr;
+        tc->spareSlots = 0;
+    } else if (tc->spareSlots > 2 * ITEM_ARRAY_STEP) {
+        size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+        TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
+        if (array) {
+            tc->items = array;
+            tc->spareSlots = ITEM_ARRAY_STEP;
+        }
+    }
+}
+
+void freeAllItems(TreeControl *tc)
+{
+    for (int i = 0; i < tc->itemCount; ++i)
+        freeItemRecord(tc, tc->items[i]);
+    heapFree(tc->items);
+    tc->items = nullptr;
+}
+
+int shownPosition(const TreeControl *tc, int index)
+{
+    if (index < 0 || index >= tc->itemCount)
+        return 0;
+    int position = 0;
+    for (int i = 0; i < index; ++i)
+        if (tc->items[i]->flags & ITEM_SHOWN)
+            ++position;
+    return position;
+}
+
+int itemAtShownPosition(const TreeControl *tc, int position)
+{
+    if (position < 0 || position >= tc->shownCount)
+        return 0;
+    int seen = 0;
+    for (int i = 0; i < tc->itemCount; ++i) {
+        if (!(tc->items[i]->flags & ITEM_SHOWN))
+            continue;
+        if (seen == position)
+            return i;
+        ++seen;
+    }
+    return 0;
+}

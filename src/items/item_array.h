@@ -1,0 +1,52 @@
+// The item array: the two primitives that put an item record in and take
+// one out, and the tree terms that every part of the control uses.
+#ifndef BRXTREE_ITEM_ARRAY_H
+#define BRXTREE_ITEM_ARRAY_H
+
+#include "frame/tree_control.h"
+
+// Inserts a copy of the template's level, flags and bitmaps at index
+// (0..itemCount) with text in column 0 and the data word. Returns the
+// index, or -1 with nothing changed.
+int  insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data);
+
+// Removes the item at index (0..itemCount-1) with its texts.
+void removeItemRecord(TreeControl *tc, int index);
+
+// Frees every item, every text and the array; the counters are the caller's.
+void freeAllItems(TreeControl *tc);
+
+// Number of shown items before index; 0 for an index outside the items.
+int  shownPosition(const TreeControl *tc, int index);
+
+// The shown item with exactly position shown items before it; 0 when none.
+int  itemAtShownPosition(const TreeControl *tc, int position);
+
+inline int itemLevel(const TreeControl *tc, int index)
+{
+    return tc->items[index]->level;
+}
+
+inline bool isShown(const TreeControl *tc, int index)
+{
+    return (tc->items[index]->flags & ITEM_SHOWN) != 0;
+}
+
+inline bool isSelected(const TreeControl *tc, int index)
+{
+    return (tc->items[index]->flags & ITEM_SELECTED) != 0;
+}
+
+// The item is not the last one and the next item lies deeper.
+inline bool hasChildren(const TreeControl *tc, int index)
+{
+    return index < tc->itemCount - 1 && itemLevel(tc, index + 1) > itemLevel(tc, index);
+}
+
+// Shown, with children, and its first child shown.
+inline bool isExpanded(const TreeControl *tc, int index)
+{
+    return isShown(tc, index) && hasChildren(tc, index) && isShown(tc, index + 1);
+}
+
+#endif

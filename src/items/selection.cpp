@@ -1,0 +1,256 @@
+#include "items/selection.h"
+
+#include <stdlib.h>
+
+#include "frame/notify.h"
+#include "items/item_array.h"
+#include "items/structure.h"
+#include "paint/geometry.h"
+
+namespace {
+
+bool multipleSelection(const TreeControl *tc)
+{
+    return hasStyle(tc, BRXTREESTYLE_MULTIPLESEL);
+}
+
+bool hasFocus(const TreeControl *tc)
+{
+    return GetFocus() == tc->hwnd;
+}
+
+// Sets or clears the selected bit of one item, repainting its row when
+// the bit changes.
+void markSelected(TreeControl *tc, int index, int select)
+{
+    TreeItem *item = tc->items[index];
+    if (isSelected(tc, index) == (select != 0))
+        return;
+    item->flags ^= ITEM_SELECTED;
+    invalidateRows(tc, index, 0);
+}
+
+}  // namespace
+
+int itemInRow(const TreeControl *tc, int row)
+{
+    int seen = 0;
+    for (int i = tc->topIndex; i < tc->itemCount; ++i) {
+        if (!isShown(tc, i))
+            continue;
+        if (seen == row)
+            return i;
+        ++seen;
+    }
+    return -1;
+}
+
+int setCaretIndex(TreeControl *tc, int index)
+{
+    if (index < 0 || index > tc->itemCount)
+        return 0;
+    if (index == tc->itemCount) {
+        if (index != 0)
+            return 0;
+    } else if (!showItem(tc, index, 1)) {
+        return -1;
+    }
+    if (index == tc->caretIndex)
+        return 0;
+
+    if (index < tc->topIndex) {
+        setTopIndexNotify(tc, index);
+    } else {
+        int position = shownPosition(tc, index);
+        int top = shownPosition(tc, tc->topIndex);
+        if (position - top >= tc->rowsFull) {
+            int first = position - tc->rowsFull + 1;
+            setTopIndexNotify(tc, itemAtShownPosition(tc, first > 0 ? first : 0));
+        }
+    }
+    // The parent may have changed the items during the notification.
+    if (index > tc->itemCount || (index == tc->itemCount && index != 0))
+        return 0;
+
+    bool focused = hasFocus(tc);
+    if (focused && tc->caretIndex >= 0)
+        invalidateRows(tc, tc->caretIndex, 0);
+    tc->caretIndex = index;
+    if (focused)
+        invalidateRows(tc, index, 0);
+    return 0;
+}
+
+int setCaretNotify(TreeControl *tc, int index)
+{
+    if (index == tc->caretIndex)
+        return 0;
+    int result = setCaretIndex(tc, index);
+    sendGatedNotification(tc, BRXN_CARETCHANGE);
+    return result;
+}
+
+int getCurSel(const TreeControl *tc)
+{
+    return multipleSelection(tc) ? -1 : tc->curSel;
+}
+
+int setCurSel(TreeControl *tc, int index)
+{
+    if (multipleSelection(tc))
+        return -1;
+    if (index < -1 || index >= tc->itemCount)
+        return -1;
+    if (index == tc->curSel)
+        return 0;
+    if (tc->curSel >= 0) {
+        tc->items[tc->curSel]->flags &= ~ITEM_SELECTED;
+        invalidateRows(tc, tc->curSel, 0);
+    }
+    tc->curSel = -1;
+    if (index == -1)
+        return 0;
+    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+        return -1;
+    tc->curSel = index;
+    tc->items[index]->flags |= ITEM_SELECTED;
+    invalidateRows(tc, index, 0);
+    return 0;
+}
+
+int setCurSelNotify(TreeControl *tc, int index)
+{
+    if (index == tc->curSel)
+        return 0;
+    int result = setCurSel(tc, index);
+    if (result < 0)
+        return result;
+    sendGatedNotification(tc, index == -1 ? BRXN_SELCANCEL : BRXN_SELCHANGE);
+    return result;
+}
+
+int getSel(const TreeControl *tc, int index)
+{
+    if (!validIndex(tc, index))
+        return -1;
+    return isSelected(tc, index) ? 1 : 0;
+}
+
+int setSel(TreeControl *tc, int select, int index)
+{
+    if (!multipleSelection(tc))
+        return -1;
+    if (index < -1 || index >= tc->itemCount)
+        return -1;
+    if (index >= 0) {
+        markSelected(tc, index, select);
+        return 0;
+    }
+    for (int i = 0; i < tc->itemCount; ++i)
+        markSelected(tc, i, select);
+    return 0;
+}
+
+int selItemRange(TreeControl *tc, int select, int first, int last)
+{
+    if (!multipleSelection(tc))
+        return -1;
+    if (!validIndex(tc, first) || !validIndex(tc, last))
+        return -1;
+    for (int i = first; i <= last; ++i)
+        markSelected(tc, i, select);
+    return 0;
+}
+
+int getSelCount(const TreeControl *tc)
+{
+    if (!multipleSelection(tc))
+        return -1;
+    int count = 0;
+    for (int i = 0; i < tc->itemCount; ++i)
+        if (isSelected(tc, i))
+            ++count;
+    return count;
+}
+
+int getSelItems(const TreeControl *tc, int capacity, int *indexes)
+{
+    if (!multipleSelection(tc) || capacity <= 0)
+        return -1;
+    int stored = 0;
+    for (int i = 0; i < tc->itemCount && stored < capacity; ++i)
+        if (isSelected(tc, i))
+            indexes[stored++] = i;
+    return stored;
+}
+
+int getItemRect(TreeControl *tc, int index, RECT *rect)
+{
+    SetRectEmpty(rect);
+    if (!validIndex(tc, index) || !isShown(tc, index))
+        return -1;
+    int row = shownPosition(tc, index) - shownPosition(tc, tc->topIndex);
+    if (row < 0 || row >= tc->rowsVisible)
+        return -1;
+    RECT client;
+    GetClientRect(tc->hwnd, &client);
+    client.top += headerHeight(tc) + row * tc->rowHeight;
+    int bottom = client.top + tc->rowHeight;
+    client.bottom = bottom < client.bottom ? bottom : client.bottom;
+    *rect = client;
+    return 0;
+}
+
+int itemFromPoint(const TreeControl *tc, POINT point)
+{
+    RECT area = listArea(tc);
+    if (point.x < area.left || point.x >= area.right || point.y < area.top || point.y >= area.bottom)
+        return -1;
+    int row = (point.y - area.top) / tc->rowHeight;
+    if (row >= tc->rowsFull)
+        return -1;
+    int item = itemInRow(tc, row);
+    if (item >= 0)
+        return item;
+    return tc->itemCount > 1 ? tc->itemCount - 1 : 0;
+}
+
+int setTopIndex(TreeControl *tc, int index)
+{
+    if (!validIndex(tc, index))
+        return -1;
+    endChildBeforeChange(tc);
+    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+        return -1;
+
+    int target = shownPosition(tc, index);
+    int lastTop = tc->shownCount - tc->rowsFull;
+    if (target > lastTop)
+        target = lastTop;
+    if (target < 0)
+        target = 0;
+    int newTop = itemAtShownPosition(tc, target);
+    int current = shownPosition(tc, tc->topIndex);
+    if (target == current)
+        return 0;
+
+    if (abs(target - current) < tc->rowsVisible) {
+        if (canRedraw(tc)) {
+            RECT area = listArea(tc);
+            UpdateWindow(tc->hwnd);
+            ScrollWindow(tc->hwnd, 0, tc->rowHeight * (current - target), &area, &area);
+        }
+    } else {
+        invalidateRows(tc, 0, 1);
+    }
+    tc->topIndex = newTop;
+    updateVScrollBar(tc);
+    return 0;
+}
+
+int setTopIndexNotify(TreeControl *tc, int index)
+{
+    int result = setTopIndex(tc, index);
+    sendGatedNotification(tc, BRXN_TOPINDEXCHANGE);
+    return result;
+}

@@ -1,0 +1,286 @@
+#include "items/structure.h"
+
+#include "frame/notify.h"
+#include "items/item_array.h"
+#include "items/navigation.h"
+#include "paint/geometry.h"
+
+namespace {
+
+TreeItem newItemTemplate()
+{
+    TreeItem templ = {};
+    templ.level = 0;
+    templ.flags = ITEM_SHOWN | ITEM_ENABLED;
+    return templ;
+}
+
+// After an insertion the previous sibling's tree line continues down to
+// the new item, so its row is repainted together with everything below.
+void repaintAfterInsertion(TreeControl *tc, int index)
+{
+    if (canRedraw(tc) && validIndex(tc, index)) {
+        int previous = findPreviousSibling(tc, index);
+        invalidateRows(tc, previous != -1 ? previous : index, 1);
+    }
+    updateVScrollBar(tc);
+}
+
+// The rows whose tree lines change when an item moves from level from to
+// level to: the item's own row, the rows above it up to and including the
+// first one at the shallower level, and the rows below that lie deeper.
+void repaintLevelChange(TreeControl *tc, int index, int from, int to)
+{
+    if (!canRedraw(tc))
+        return;
+    invalidateRows(tc, index, 0);
+    int edge = from < to ? from : to;
+    for (int j = index - 1; j >= 0 && itemLevel(tc, j) >= edge; --j) {
+        invalidateRows(tc, j, 0);
+        if (itemLevel(tc, j) == edge)
+            break;
+    }
+    for (int j = index + 1; j < tc->itemCount && itemLevel(tc, j) > edge; ++j)
+        invalidateRows(tc, j, 0);
+}
+
+// Moves the caret off an item that collapsing is about to hide: to the
+// nearest shown item before it, else after it, else to item 0.
+void moveCaretOffHiddenItem(TreeControl *tc, int hidden)
+{
+    int target = -1;
+    for (int j = hidden - 1; j >= 0 && target < 0; --j)
+        if (isShown(tc, j))
+            target = j;
+    for (int j = hidden + 1; j < tc->itemCount && target < 0; ++j)
+        if (isShown(tc, j))
+            target = j;
+    tc->caretIndex = target >= 0 ? target : 0;
+    invalidateRows(tc, hidden, 0);
+    invalidateRows(tc, tc->caretIndex, 0);
+}
+
+}  // namespace
+
+int addItem(TreeControl *tc, const char *text)
+{
+    int index = insertItemRecord(tc, newItemTemplate(), tc->itemCount, text, 0);
+    if (index < 0)
+        return -1;
+    repaintAfterInsertion(tc, index);
+    return index;
+}
+
+int insertItem(TreeControl *tc, int index, const char *text)
+{
+    if (validIndex(tc, index)) {
+        // The item that will follow the new one must be shown, so that
+        // the new item counts as expanded over it.
+        if (!showItem(tc, index, 1))
+            return -1;
+    } else {
+        index = tc->itemCount;
+    }
+    index = insertItemRecord(tc, newItemTemplate(), index, text, 0);
+    if (index < 0)
+        return -1;
+    repaintAfterInsertion(tc, index);
+    return index;
+}
+
+int deleteItem(TreeControl *tc, int index)
+{
+    if (!validIndex(tc, index))
+        return -1;
+    int parent = findParent(tc, index);
+    int level = itemLevel(tc, index);
+    // A collapsed item (or one that is itself hidden) takes its whole
+    // subtree with it; an expanded one goes alone.
+    bool withSubtree = hasChildren(tc, index) && !isExpanded(tc, index);
+    removeItemRecord(tc, index);
+    if (withSubtree) {
+        while (validIndex(tc, index) && itemLevel(tc, index) > level)
+            removeItemRecord(tc, index);
+    }
+    invalidateRows(tc, parent >= 0 ? parent : 0, 1);
+    updateVScrollBar(tc);
+    return tc->itemCount;
+}
+
+int getItemLevel(const TreeControl *tc, int index)
+{
+    return validIndex(tc, index) ? itemLevel(tc, index) : -1;
+}
+
+int setItemLevel(TreeControl *tc, int index, int level)
+{
+    if (level < 0)
+        level = 0;
+    if (level > MAX_ITEM_LEVEL)
+        level = MAX_ITEM_LEVEL;
+    if (!validIndex(tc, index))
+        return 0;
+    endChildBeforeChange(tc);
+
+    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+        return 0;
+    // The item's children stay shown under their new arrangement.
+    if (hasChildren(tc, index) && !isExpanded(tc, index)) {
+        if (!expandItem(tc, index, 1, 0) || !validIndex(tc, index))
+            return 0;
+    }
+    int current = itemLevel(tc, index);
+    if (level > current) {
+        // The future parent must be shown and expanded so that the item
+        // stays shown under it.
+        int parent = -1;
+        for (int j = index - 1; j >= 0; --j) {
+            if (itemLevel(tc, j) < level) {
+                parent = j;
+                break;
+            }
+        }
+        if (parent >= 0) {
+            bool parentHasChildren = hasChildren(tc, parent);
+            if (!showItem(tc, parent, 1) || !validIndex(tc, index))
+                return 0;
+            if (parentHasChildren && validIndex(tc, parent)) {
+                if (!expandItem(tc, parent, 1, 0) || !validIndex(tc, index))
+                    return 0;
+            }
+        }
+        current = itemLevel(tc, index);
+    }
+    if (level == current)
+        return 1;
+
+    tc->items[index]->level = (WORD)level;
+    if (tc->maxLevel < level) {
+        tc->maxLevel = level;
+        recalcTreeWidth(tc);
+        invalidateHeader(tc);
+        if (tc->columnCount > 1)
+            invalidateRows(tc, 0, 1);
+    }
+    repaintLevelChange(tc, index, current, level);
+    return 1;
+}
+
+int isItemShown(const TreeControl *tc, int index)
+{
+    return validIndex(tc, index) && isShown(tc, index) ? 1 : 0;
+}
+
+int showItem(TreeControl *tc, int index, int show)
+{
+    if (!validIndex(tc, index))
+        return 0;
+    endChildBeforeChange(tc);
+    if (!validIndex(tc, index))
+        return 0;
+    show = show ? 1 : 0;
+    if ((isShown(tc, index) ? 1 : 0) == show)
+        return 1;
+    if (itemLevel(tc, index) == 0)
+        return 0;
+    if (show)
+        return makeItemShown(tc, index);
+    // Hiding an item collapses its parent: its siblings go with it.
+    return expandItem(tc, findParent(tc, index), 0, 0) ? 1 : 0;
+}
+
+int makeItemShown(TreeControl *tc, int index)
+{
+    if (!validIndex(tc, index))
+        return 0;
+    if (isShown(tc, index))
+        return 1;
+    int parent = findParent(tc, index);
+    if (parent < 0)
+        return 0;
+    if (!makeItemShown(tc, parent))
+        return 0;
+    return expandItem(tc, parent, 1, 0);
+}
+
+int isItemExpanded(const TreeControl *tc, int index)
+{
+    return validIndex(tc, index) && isExpanded(tc, index) ? 1 : 0;
+}
+
+int expandItem(TreeControl *tc, int index, int expand, int allLevels)
+{
+    if (!validIndex(tc, index))
+        return 0;
+    endChildBeforeChange(tc);
+    if (!validIndex(tc, index))
+        return 0;
+    if (!isShown(tc, index) || !hasChildren(tc, index))
+        return 0;
+    if (expand ? isExpanded(tc, index) : !isExpanded(tc, index))
+        return 1;
+
+    int level = itemLevel(tc, index);
+    int childLevel = itemLevel(tc, index + 1);
+    for (int j = index + 1; j < tc->itemCount && itemLevel(tc, j) > level; ++j) {
+        TreeItem *item = tc->items[j];
+        if (expand && !allLevels && item->level > childLevel)
+            continue;
+        bool shown = (item->flags & ITEM_SHOWN) != 0;
+        if (expand && !shown) {
+            item->flags |= ITEM_SHOWN;
+            ++tc->shownCount;
+        } else if (!expand && shown) {
+            if (j == tc->caretIndex)
+                moveCaretOffHiddenItem(tc, j);
+            item->flags &= ~ITEM_SHOWN;
+            --tc->shownCount;
+        }
+        // A shallower child met later (levels may jump) lowers the depth
+        // that a one-level expansion shows.
+        if (expand && hasChildren(tc, j) && item->level < childLevel)
+            childLevel = item->level;
+    }
+    invalidateRows(tc, index, 1);
+    updateVScrollBar(tc);
+    return 1;
+}
+
+int isItemEnabled(const TreeControl *tc, int index)
+{
+    return validIndex(tc, index) && (tc->items[index]->flags & ITEM_ENABLED) ? 1 : 0;
+}
+
+int enableItem(TreeControl *tc, int index, int enable)
+{
+    if (!validIndex(tc, index))
+        return 0;
+    TreeItem *item = tc->items[index];
+    bool enabled = (item->flags & ITEM_ENABLED) != 0;
+    if (enabled != (enable != 0)) {
+        item->flags ^= ITEM_ENABLED;
+        invalidateRows(tc, index, 0);
+    }
+    return 1;
+}
+
+void resetContent(TreeControl *tc)
+{
+    endChildBeforeChange(tc);
+    freeAllItems(tc);
+    tc->topIndex = 0;
+    tc->curSel = -1;
+    tc->anchorIndex = -1;
+    tc->caretIndex = 0;
+    tc->shownCount = 0;
+    tc->itemCount = 0;
+    tc->spareSlots = 0;
+    tc->maxLevel = 0;
+    tc->hScrollPos = 0;
+    tc->textColumn = 0;
+    tc->treeWidth = 0;
+    invalidateHeader(tc);
+    invalidateRows(tc, 0, 1);
+    updateVScrollBar(tc);
+    updateHScrollBar(tc);
+}

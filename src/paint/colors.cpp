@@ -1,0 +1,82 @@
+#include "paint/colors.h"
+
+#include "frame/library.h"
+
+namespace {
+
+struct Colors {
+    COLORREF line;
+    COLORREF treeBack;
+    COLORREF text;
+    COLORREF textBack;
+};
+
+void defaultColors(const TreeControl *tc, COLORREF *text, COLORREF *back)
+{
+    *text = GetSysColor(tc->threeDLook ? COLOR_BTNTEXT : COLOR_WINDOWTEXT);
+    *back = GetSysColor(tc->threeDLook ? COLOR_BTNFACE : COLOR_WINDOW);
+}
+
+}  // namespace
+
+int refreshColors(TreeControl *tc, HDC dc)
+{
+    HDC ownDc = nullptr;
+    if (!dc)
+        dc = ownDc = GetDC(tc->hwnd);
+
+    Colors candidate = {tc->lineColor, tc->treeBackColor, tc->textColor, tc->textBackColor};
+    HBRUSH parentBrush = nullptr;
+    HWND parent = GetParent(tc->hwnd);
+    if (!GetWindow(tc->hwnd, GW_CHILD) && parent) {
+        COLORREF text, back;
+        defaultColors(tc, &text, &back);
+        HBRUSH answer = (HBRUSH)SendMessageA(parent, WM_CTLCOLORLISTBOX, (WPARAM)dc, (LPARAM)tc->hwnd);
+        if (answer) {
+            COLORREF dcText = GetTextColor(dc);
+            COLORREF dcBack = GetBkColor(dc);
+            // With the 3-D look a default answer (window text on window
+            // background) keeps the button-face colours.
+            bool defaultAnswer = tc->threeDLook && dcText == GetSysColor(COLOR_WINDOWTEXT) &&
+                                 dcBack == GetSysColor(COLOR_WINDOW);
+            if (!defaultAnswer) {
+                text = dcText;
+                back = dcBack;
+                parentBrush = answer;
+            }
+        }
+        candidate = Colors{text, back, text, back};
+    } else if (!tc->backBrush) {
+        COLORREF text, back;
+        defaultColors(tc, &text, &back);
+        candidate = Colors{text, back, text, back};
+    }
+
+    int result = 1;
+    if (candidate.line != tc->lineColor || candidate.treeBack != tc->treeBackColor ||
+        candidate.text != tc->textColor || candidate.textBack != tc->textBackColor) {
+        tc->lineColor = candidate.line;
+        tc->treeBackColor = candidate.treeBack;
+        tc->textColor = candidate.text;
+        tc->textBackColor = candidate.textBack;
+        if (!ownDc) {
+            InvalidateRect(tc->hwnd, nullptr, TRUE);
+            result = 0;
+        }
+        REPORT_FAILURE("Redraw all due to color change");
+    }
+
+    if (tc->backBrush && !tc->backBrushBorrowed)
+        DeleteObject(tc->backBrush);
+    if (parentBrush) {
+        tc->backBrush = parentBrush;
+        tc->backBrushBorrowed = 1;
+    } else {
+        tc->backBrush = CreateSolidBrush(tc->textBackColor);
+        tc->backBrushBorrowed = 0;
+    }
+
+    if (ownDc)
+        ReleaseDC(tc->hwnd, ownDc);
+    return result;
+}

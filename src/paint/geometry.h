@@ -1,0 +1,45 @@
+// Every length that painting and hit-testing share, the scroll bars and
+// the invalidation of rows and of the title row. Horizontal positions are
+// content positions: content x is shown at client x - hScrollPos.
+#ifndef BRXTREE_GEOMETRY_H
+#define BRXTREE_GEOMETRY_H
+
+#include "frame/tree_control.h"
+
+// Derived lengths, computed when needed.
+int  headerHeight(const TreeControl *tc);
+RECT listArea(const TreeControl *tc);
+int  clientWidth(const TreeControl *tc);
+int  imageWidth(const TreeControl *tc);
+int  itemBitmapSpan(const TreeControl *tc);
+int  stateBitmapSpan(const TreeControl *tc);
+int  rootButtonSpan(const TreeControl *tc);
+int  labelBitmapSpan(const TreeControl *tc);
+int  treeOrigin(const TreeControl *tc);
+int  indentStep(const TreeControl *tc);
+int  textStart(const TreeControl *tc, int level);
+
+// Cell extents of a column for an item of the given level (-1: title row).
+int  columnLeft(const TreeControl *tc, int column, int level);
+int  columnRight(const TreeControl *tc, int column, int level);
+
+// Recomputation of the stored lengths.
+void recalcRowHeight(TreeControl *tc);
+void recalcVisibleRows(TreeControl *tc);
+void recalcTreeWidth(TreeControl *tc);
+
+// Scroll bars in step with the items, the view and the extent.
+void updateVScrollBar(TreeControl *tc);
+void updateHScrollBar(TreeControl *tc);
+
+// Marks the row of one item, or everything from it down, for repainting.
+void invalidateRows(TreeControl *tc, int index, int toEnd);
+void invalidateHeader(TreeControl *tc);
+
+// Both invalidations and scroll-bar updates run only while this holds.
+inline bool canRedraw(const TreeControl *tc)
+{
+    return tc->isVisible && tc->redrawEnabled;
+}
+
+#endif

@@ -1,0 +1,85 @@
+// The two scroll bars. Vertically the unit is one shown item and the
+// position the shown position of the top item; horizontally the unit is
+// one pixel and the position hScrollPos.
+#include "items/item_array.h"
+#include "paint/geometry.h"
+
+namespace {
+
+struct BarState {
+    int  bar;        // SB_VERT or SB_HORZ
+    int *enabled;    // vScrollOn or hScrollOn
+    int  position;
+    int  maximum;
+    bool nothingToScroll;
+};
+
+// The steps common to both bars: disable a bar with nothing to scroll
+// under BRXTREESTYLE_DISABLENOSCROLL, else set its range and position with
+// as few calls as possible. While the control scrolls its own view in
+// answer to the bar, the enabled state and (where the position follows)
+// the range are left alone so that a dragged thumb is not disturbed.
+void updateBar(TreeControl *tc, BarState state)
+{
+    HWND hwnd = tc->hwnd;
+    if (state.nothingToScroll && hasStyle(tc, BRXTREESTYLE_DISABLENOSCROLL)) {
+        if (!*state.enabled)
+            return;
+        if (!tc->scrollInProgress) {
+            EnableScrollBar(hwnd, state.bar, ESB_DISABLE_BOTH);
+            SetScrollRange(hwnd, state.bar, 0, 1, FALSE);
+            *state.enabled = 0;
+        }
+        SetScrollPos(hwnd, state.bar, 0, TRUE);
+        return;
+    }
+    if (*state.enabled) {
+        int low = 0, high = 0;
+        GetScrollRange(hwnd, state.bar, &low, &high);
+        int barPosition = GetScrollPos(hwnd, state.bar);
+        if (high != state.maximum) {
+            if (state.position == barPosition) {
+                SetScrollRange(hwnd, state.bar, 0, state.maximum, TRUE);
+                return;
+            }
+            if (!tc->scrollInProgress)
+                SetScrollRange(hwnd, state.bar, 0, state.maximum, FALSE);
+            SetScrollPos(hwnd, state.bar, state.position, TRUE);
+        } else if (state.position != barPosition) {
+            SetScrollPos(hwnd, state.bar, state.position, TRUE);
+        }
+        return;
+    }
+    if (!tc->scrollInProgress) {
+        EnableScrollBar(hwnd, state.bar, ESB_ENABLE_BOTH);
+        SetScrollRange(hwnd, state.bar, 0, state.maximum, FALSE);
+        *state.enabled = 1;
+    }
+    SetScrollPos(hwnd, state.bar, state.position, TRUE);
+}
+
+}  // namespace
+
+void updateVScrollBar(TreeControl *tc)
+{
+    if (!canRedraw(tc))
+        return;
+    int position = shownPosition(tc, tc->topIndex);
+    int maximum = tc->shownCount - tc->rowsFull;
+    if (maximum < position)
+        maximum = position;
+    if (maximum < 0)
+        maximum = 0;
+    updateBar(tc, BarState{SB_VERT, &tc->vScrollOn, position, maximum, maximum == 0});
+}
+
+void updateHScrollBar(TreeControl *tc)
+{
+    if (!canRedraw(tc))
+        return;
+    int width = clientWidth(tc);
+    int maximum = tc->hExtent - width;
+    if (maximum < 0)
+        maximum = 0;
+    updateBar(tc, BarState{SB_HORZ, &tc->hScrollOn, tc->hScrollPos, maximum, tc->hExtent <= width});
+}

@@ -1,0 +1,132 @@
+#include "support/recording_parent.h"
+
+namespace {
+
+const char *const PARENT_CLASS = "BrxTreeTestParent";
+
+void registerParentClass(WNDPROC proc)
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.lpszClassName = PARENT_CLASS;
+    RegisterClassA(&wc);
+    registered = true;
+}
+
+}  // namespace
+
+RecordingParent::RecordingParent(int width, int height)
+{
+    registerParentClass(windowProc);
+    window = CreateWindowExA(0, PARENT_CLASS, "test parent", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                             0, 0, width, height, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    ShowWindow(window, SW_SHOW);
+    pumpMessages();
+}
+
+RecordingParent::~RecordingParent()
+{
+    onNotification = nullptr;
+    DestroyWindow(window);
+    pumpMessages();
+}
+
+std::vector<int> RecordingParent::codes() const
+{
+    std::vector<int> result;
+    for (const Notification &n : received)
+        result.push_back(n.code);
+    return result;
+}
+
+void RecordingParent::clear()
+{
+    received.clear();
+    other.clear();
+    vkeyRequests.clear();
+    ctlColorRequests = 0;
+}
+
+LRESULT CALLBACK RecordingParent::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const CREATESTRUCTA *create = (const CREATESTRUCTA *)lParam;
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)create->lpCreateParams);
+    }
+    RecordingParent *self = (RecordingParent *)GetWindowLongPtrA(hwnd, GWLP_USERDATA);
+    if (self && self->window == hwnd)
+        return self->handle(message, wParam, lParam);
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam) {
+            Notification n = {LOWORD(wParam), HIWORD(wParam), (HWND)lParam};
+            received.push_back(n);
+            if (onNotification)
+                onNotification(n);
+        } else {
+            other.push_back({message, wParam, lParam});
+        }
+        return 0;
+    case WM_CTLCOLORLISTBOX:
+        ++ctlColorRequests;
+        if (ctlColorBrush) {
+            SetTextColor((HDC)wParam, ctlColorText);
+            SetBkColor((HDC)wParam, ctlColorBack);
+            return (LRESULT)ctlColorBrush;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_VKEYTOITEM:
+        vkeyRequests.push_back(wParam);
+        return vkeyAnswer;
+    default:
+        break;
+    }
+    switch (message) {
+    case 0x0019:  // WM_CTLCOLOR
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM:
+    case WM_NOTIFY:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CHARTOITEM:
+        other.push_back({message, wParam, lParam});
+        return passedOnAnswer;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+void pumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void pumpMessagesFor(DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    do {
+        pumpMessages();
+        Sleep(1);
+    } while (GetTickCount() - start < milliseconds);
+}

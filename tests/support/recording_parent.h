@@ -1,0 +1,73 @@
+// A top-level window that plays the parent of tree controls in tests: it
+// records every WM_COMMAND notification in order and every other message
+// a control hands to it, and answers WM_CTLCOLORLISTBOX and WM_VKEYTOITEM
+// as a test scripts it.
+#ifndef BRXTREE_TEST_RECORDING_PARENT_H
+#define BRXTREE_TEST_RECORDING_PARENT_H
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+struct Notification {
+    int  id;
+    int  code;
+    HWND control;
+};
+
+struct ReceivedMessage {
+    UINT   message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class RecordingParent {
+public:
+    RecordingParent(int width = 400, int height = 400);
+    ~RecordingParent();
+    RecordingParent(const RecordingParent &) = delete;
+    RecordingParent &operator=(const RecordingParent &) = delete;
+
+    HWND hwnd() const { return window; }
+
+    // Notification codes received so far, in order.
+    std::vector<int> codes() const;
+    const std::vector<Notification> &notifications() const { return received; }
+    // Messages other than WM_COMMAND notifications that controls passed on.
+    const std::vector<ReceivedMessage> &messages() const { return other; }
+    void clear();
+
+    // Runs inside WM_COMMAND for each notification, after it was recorded.
+    std::function<void(const Notification &)> onNotification;
+
+    // WM_CTLCOLORLISTBOX: when set, the answer brush, after setting the
+    // device context's text and background colours.
+    HBRUSH   ctlColorBrush = nullptr;
+    COLORREF ctlColorText = 0;
+    COLORREF ctlColorBack = 0xFFFFFF;
+    int      ctlColorRequests = 0;
+
+    // WM_VKEYTOITEM: the answer, and the wParams received.
+    LRESULT vkeyAnswer = -1;
+    std::vector<WPARAM> vkeyRequests;
+
+    // Answer to any other passed-on message (WM_CTLCOLOREDIT and the like).
+    LRESULT passedOnAnswer = 0;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window = nullptr;
+    std::vector<Notification> received;
+    std::vector<ReceivedMessage> other;
+};
+
+// Dispatches every message waiting for this thread.
+void pumpMessages();
+
+// Dispatches messages for about the given time.
+void pumpMessagesFor(DWORD milliseconds);
+
+#endif

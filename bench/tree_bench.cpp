@@ -1,0 +1,244 @@
+// Speed and memory of the item store, driven through the control's
+// messages: loading a three-level tree, expanding it, moving the caret and
+// the top index, sorting, deleting and emptying, at two list sizes. Prints
+// the time per operation for both sizes, their ratio, and the heap bytes
+// that each item costs.
+#include <windows.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "brxtree.h"
+#include "frame/library.h"
+#include "frame/memory.h"
+
+namespace {
+
+double now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return (double)counter.QuadPart / (double)frequency.QuadPart;
+}
+
+// Bytes the process heaps hold in busy blocks, their overhead included.
+size_t heapBytesInUse()
+{
+    HANDLE heaps[64];
+    DWORD count = GetProcessHeaps(64, heaps);
+    size_t total = 0;
+    for (DWORD h = 0; h < count && h < 64; ++h) {
+        PROCESS_HEAP_ENTRY entry = {};
+        if (!HeapLock(heaps[h]))
+            continue;
+        while (HeapWalk(heaps[h], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                total += entry.cbData + entry.cbOverhead;
+        HeapUnlock(heaps[h]);
+    }
+    return total;
+}
+
+// Levels of a three-level tree, repeating every ten items.
+const int LEVEL_PATTERN[10] = {0, 1, 2, 2, 1, 2, 2, 1, 2, 2};
+
+struct Figures {
+    double loadRedrawOff = 0;   // seconds per item
+    double loadRedrawOn = 0;
+    double collapseAll = 0;     // seconds for the whole pass
+    double expandAll = 0;
+    double caretMove = 0;       // seconds per message
+    double topMove = 0;
+    double sortSiblings = 0;    // seconds for one sort
+    double deleteFront = 0;     // seconds per deletion
+    double reset = 0;           // seconds for one reset
+    double requestedBytesPerItem = 0;
+    double heapBytesPerItem = 0;
+};
+
+class Bench {
+public:
+    Bench()
+    {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "TreeBenchParent";
+        RegisterClassA(&wc);
+        parent = CreateWindowA("TreeBenchParent", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 450, 650,
+                               nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~Bench() { DestroyWindow(parent); }
+
+    Figures run(int n);
+
+private:
+    HWND createTree()
+    {
+        return CreateWindowA(BRXTREE_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 400, 600, parent,
+                             (HMENU)1, GetModuleHandleA(nullptr), nullptr);
+    }
+
+    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendMessageA(tree, message, wParam, lParam);
+    }
+
+    void load(int n, const char *text)
+    {
+        for (int i = 0; i < n; ++i) {
+            int index = (int)send(BRXM_ADDITEM, 0, (LPARAM)text);
+            int level = LEVEL_PATTERN[i % 10];
+            if (level)
+                send(BRXM_SETLEVEL, index, level);
+        }
+    }
+
+    void pump()
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    }
+
+    HWND parent = nullptr;
+    HWND tree = nullptr;
+};
+
+Figures Bench::run(int n)
+{
+    Figures f;
+
+    // Memory: items without texts.
+    tree = createTree();
+    send(WM_SETREDRAW, 0);
+    long blocksBefore = memoryLiveBlocks();
+    size_t requestedBefore = memoryLiveBytes();
+    size_t heapBefore = heapBytesInUse();
+    load(n, nullptr);
+    f.requestedBytesPerItem = (double)(memoryLiveBytes() - requestedBefore) / n;
+    f.heapBytesPerItem = (double)(heapBytesInUse() - heapBefore) / n;
+    (void)blocksBefore;
+    DestroyWindow(tree);
+
+    // Loading with redraw on: every addition invalidates rows and updates
+    // the scroll bar, a fixed cost per item on any list size, so a sample
+    // of items appended to a list of n items shows how it grows.
+    tree = createTree();
+    send(WM_SETREDRAW, 0);
+    load(n, "item");
+    send(WM_SETREDRAW, 1);
+    const int redrawSample = 2000;
+    double start = now();
+    load(redrawSample, "item");
+    f.loadRedrawOn = (now() - start) / redrawSample;
+    pump();
+    DestroyWindow(tree);
+
+    // Loading with redraw off, then the rest of the operations on that tree.
+    tree = createTree();
+    send(WM_SETREDRAW, 0);
+    start = now();
+    load(n, "item");
+    f.loadRedrawOff = (now() - start) / n;
+
+    start = now();
+    for (int i = 0; i < n; i += 10)
+        send(BRXM_EXPAND, i, MAKELPARAM(0, 0));
+    f.collapseAll = now() - start;
+    start = now();
+    for (int i = 0; i < n; i += 10)
+        send(BRXM_EXPAND, i, MAKELPARAM(1, 1));
+    f.expandAll = now() - start;
+
+    // The caret and the top index across the list, with redraw on.
+    send(WM_SETREDRAW, 1);
+    const int moves = 1000;
+    start = now();
+    for (int k = 0; k < moves; ++k)
+        send(BRXM_SETCARETINDEX, (WPARAM)((long long)k * (n - 1) / (moves - 1)));
+    f.caretMove = (now() - start) / moves;
+    start = now();
+    for (int k = 0; k < moves; ++k)
+        send(BRXM_SETTOPINDEX, (WPARAM)((long long)(moves - 1 - k) * (n - 1) / (moves - 1)));
+    f.topMove = (now() - start) / moves;
+    pump();
+    send(WM_SETREDRAW, 0);
+
+    // Deleting from the front.
+    const int deletions = n / 10 < 10000 ? n / 10 : 10000;
+    start = now();
+    for (int k = 0; k < deletions; ++k)
+        send(BRXM_DELETEITEM, 0);
+    f.deleteFront = (now() - start) / deletions;
+
+    start = now();
+    send(BRXM_RESETCONTENT);
+    f.reset = now() - start;
+    DestroyWindow(tree);
+
+    // Sorting 10,000 siblings in random order under one parent, with the
+    // rest of the list around them.
+    tree = createTree();
+    send(WM_SETREDRAW, 0);
+    load(n - 10001, "item");
+    int root = (int)send(BRXM_ADDITEM, 0, (LPARAM) "parent");
+    srand(12345);
+    char text[16];
+    for (int k = 0; k < 10000; ++k) {
+        snprintf(text, sizeof(text), "s%08d", rand() * 32768 + rand());
+        int index = (int)send(BRXM_ADDITEM, 0, (LPARAM)text);
+        send(BRXM_SETLEVEL, index, 1);
+    }
+    start = now();
+    send(BRXM_SORTCHILDREN, root, 0);
+    f.sortSiblings = now() - start;
+    DestroyWindow(tree);
+    tree = nullptr;
+    return f;
+}
+
+void printRow(const char *name, const char *unit, double small, double large, double scale)
+{
+    printf("%-34s %12.3f %12.3f %8.2f   %s\n", name, small * scale, large * scale, small > 0 ? large / small : 0.0,
+           unit);
+}
+
+}  // namespace
+
+int main()
+{
+    if (!libraryProcessAttach(GetModuleHandleA(nullptr))) {
+        printf("the control's class could not be registered\n");
+        return 1;
+    }
+    const int small = 10000, large = 100000;
+    Bench bench;
+    Figures a = bench.run(small);
+    Figures b = bench.run(large);
+
+    printf("Item store, %d and %d items (three levels), times per operation\n\n", small, large);
+    printf("%-34s %12s %12s %8s\n", "operation", "N=10,000", "N=100,000", "ratio");
+    printRow("add + set level, redraw off", "us per item", a.loadRedrawOff, b.loadRedrawOff, 1e6);
+    printRow("add + set level, redraw on (*)", "us per item", a.loadRedrawOn, b.loadRedrawOn, 1e6);
+    printRow("collapse every top-level item", "ms per pass", a.collapseAll, b.collapseAll, 1e3);
+    printRow("expand every top-level item", "ms per pass", a.expandAll, b.expandAll, 1e3);
+    printRow("BRXM_SETCARETINDEX across the list", "us per message", a.caretMove, b.caretMove, 1e6);
+    printRow("BRXM_SETTOPINDEX across the list", "us per message", a.topMove, b.topMove, 1e6);
+    printRow("delete from the front", "us per item", a.deleteFront, b.deleteFront, 1e6);
+    printRow("BRXM_RESETCONTENT", "ms", a.reset, b.reset, 1e3);
+    printRow("sort 10,000 siblings", "ms", a.sortSiblings, b.sortSiblings, 1e3);
+    printf("(*) 2,000 items appended to a list of N items\n");
+    printf("\nMemory per item without texts (%d-bit build)\n", (int)(sizeof(void *) * 8));
+    printf("%-34s %12.1f %12.1f\n", "bytes requested from the heap", a.requestedBytesPerItem, b.requestedBytesPerItem);
+    printf("%-34s %12.1f %12.1f\n", "heap bytes in use (with overhead)", a.heapBytesPerItem, b.heapBytesPerItem);
+    return 0;
+}

@@ -3,7 +3,7 @@
 #include "items/item_array.h"
 #include "paint/geometry.h"
 
-HeldKeys::HeldKeys(std::initializer_list<int> keys)
+HeldKeys::HeldKeys(const std::vector<int> &keys)
 {
     GetKeyboardState(saved);
     BYTE state[256];

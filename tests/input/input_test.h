@@ -15,7 +15,7 @@ const DWORD MULTI_STYLE = TREE_STYLE | BRXTREESTYLE_MULTIPLESEL;
 // previous state when it goes.
 class HeldKeys {
 public:
-    explicit HeldKeys(std::initializer_list<int> keys);
+    explicit HeldKeys(const std::vector<int> &keys);
     ~HeldKeys();
     HeldKeys(const HeldKeys &) = delete;
     HeldKeys &operator=(const HeldKeys &) = delete;

@@ -63,12 +63,12 @@ void InputTest::focus()
     clearCodes();
 }
 
-std::vector<int> InputTest::selection() const
+std::vector<int> InputTest::itemsWith(UINT query) const
 {
     std::vector<int> result;
     int count = (int)send(BRXM_GETCOUNT);
     for (int i = 0; i < count; ++i)
-        if (send(BRXM_GETSEL, i) == 1)
+        if (send(query, i) == 1)
             result.push_back(i);
     return result;
 }

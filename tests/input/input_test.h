@@ -40,8 +40,10 @@ protected:
     // Gives the control the focus and forgets the notifications so far.
     void focus();
 
-    // Indexes of the items with the selected bit.
-    std::vector<int> selection() const;
+    // Indexes of the items for which a yes/no query message answers 1.
+    std::vector<int> itemsWith(UINT query) const;
+    std::vector<int> selection() const { return itemsWith(BRXM_GETSEL); }
+    std::vector<int> shownItems() const { return itemsWith(BRXM_ISITEMSHOWN); }
     void select(std::initializer_list<int> items) const;
 
     bool holdsCapture() const { return GetCapture() == tree; }

@@ -7,16 +7,6 @@ namespace {
 
 class Keyboard : public InputTest {
 protected:
-    // Items shown in display order.
-    std::vector<int> shownItems() const
-    {
-        std::vector<int> shown;
-        int count = (int)send(BRXM_GETCOUNT);
-        for (int i = 0; i < count; ++i)
-            if (send(BRXM_ISITEMSHOWN, i) == 1)
-                shown.push_back(i);
-        return shown;
-    }
     int caret() const { return (int)send(BRXM_GETCARETINDEX); }
     // Whether the control has painting pending.
     bool dirty() const { return GetUpdateRect(tree, nullptr, FALSE) != 0; }

@@ -274,24 +274,32 @@ TEST_F(MousePress, ParentThatEmptiesTheListDuringThePressLeavesValidState)
 TEST_F(MousePress, ParentThatTakesTheFocusDuringThePressEndsIt)
 {
     create(TREE_STYLE | BRXTREESTYLE_DRAGDROP);
-    build({0, 0, 0});
-    focus();
+    build({0, 1, 2, 0});
     HWND other = parent.hwnd();
     parent.onNotification = [other](const Notification &n) {
         if (n.code == BRXN_CARETCHANGE)
             SetFocus(other);
     };
-    pressText(1);
+    focus();
+    pressText(3);
     EXPECT_FALSE(holdsCapture());
     EXPECT_EQ(latch(), 0);
 
-    // The same on a selected item, where the press would arm a drag.
-    send(BRXM_SETCURSEL, 2);
+    // On a selected item, where the press would arm a drag.
+    send(BRXM_SETCURSEL, 0);
     focus();
-    pressText(2);
+    pressText(0);
     EXPECT_FALSE(holdsCapture());
     EXPECT_EQ(record()->dragArmed, 0);
     EXPECT_EQ(record()->downItem, -1);
+
+    // On the button of item 1, which would be held down until the release.
+    focus();
+    const TreeControl *tc = record();
+    mouse(WM_LBUTTONDOWN, treeOrigin(tc) + (indentStep(tc) - imageWidth(tc)) / 2, rowY(1));
+    EXPECT_EQ(codes().back(), BRXN_LCLICKBUTTON);
+    EXPECT_FALSE(holdsCapture());
+    EXPECT_EQ(record()->pressedButtonItem, -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "input_test.h"
 
 #include "input/apply_selection.h"
+#include "input/auto_scroll.h"
 
 namespace {
 
@@ -263,6 +264,28 @@ TEST_F(AutoScroll, BelowTheFullRowsScrollsDownToTheEnd)
     mouse(WM_LBUTTONUP, 0, partial);
     EXPECT_EQ(record()->scrollTimer, 0u);
     EXPECT_FALSE(holdsCapture());
+}
+
+TEST_F(AutoScroll, DuringADragTheTicksMoveOnlyTheCaret)
+{
+    longList(MULTI_STYLE | BRXTREESTYLE_DRAGDROP);
+    select({11, 12});
+    pressText(12);
+    ASSERT_EQ(record()->dragArmed, 1);
+    TreeControl *tc = record();
+    tc->autoScrollDown = 1;
+    clearCodes();
+    verticalAutoScrollTick(tc);
+    EXPECT_EQ(caret(), 13);
+    EXPECT_EQ(codes(), (Codes{BRXN_CARETCHANGE})) << describeCodes(codes());
+    EXPECT_EQ(selection(), (Items{11, 12}));
+    EXPECT_EQ(tc->dragInfo.dragTargetItem, 12);
+    tc->autoScrollDown = 0;
+    verticalAutoScrollTick(tc);
+    verticalAutoScrollTick(tc);
+    EXPECT_EQ(caret(), 11);
+    EXPECT_EQ(selection(), (Items{11, 12}));
+    mouse(WM_LBUTTONUP, textX(12), rowY(2));
 }
 
 }  // namespace

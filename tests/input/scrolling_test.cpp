@@ -21,9 +21,7 @@ protected:
         for (int i = 4; i < 40; ++i)
             add(std::to_string(i));
         send(BRXM_EXPAND, 0, MAKELPARAM(0, 0));
-        for (int i = 0; i < 40; ++i)
-            if (send(BRXM_ISITEMSHOWN, i) == 1)
-                shown.push_back(i);
+        shown = shownItems();
         ASSERT_EQ(shown.size(), 37u);
     }
 

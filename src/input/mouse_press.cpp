@@ -96,7 +96,7 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
     tc->dragInfo.mouseButtonState = button;
 
     LONG style = windowStyle(tc);
-    Press press;
+    Press press = {};
     press.button = button;
     press.code = clickBase(button) + (isDouble ? 10 : 0);
     press.shift = (keys & MK_SHIFT) != 0;

@@ -162,7 +162,7 @@ TEST_F(MouseSelection, TrackingInSingleSelectionMovesTheSelectionRowByRow)
     pressText(1);
     for (int item : {2, 3}) {
         clearCodes();
-        mouse(WM_MOUSEMOVE, 300, rowY(item), MK_LBUTTON);   // x plays no part
+        mouse(WM_MOUSEMOVE, 300, rowY(item), MK_LBUTTON);   // x does not matter
         EXPECT_EQ(codes(), (Codes{BRXN_SELCANCEL, BRXN_CARETCHANGE, BRXN_SELCHANGE})) << describeCodes(codes());
         EXPECT_EQ(send(BRXM_GETCURSEL), item);
     }

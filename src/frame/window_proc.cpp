@@ -6,6 +6,11 @@
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
+#include "input/auto_scroll.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/mouse_mode.h"
+#include "input/scrolling.h"
 #include "items/message_table.h"
 
 namespace {
@@ -59,6 +64,24 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_GETFONT:        return (LRESULT)tc->font;
     case WM_NCCREATE:       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:      return releaseRecord(tc, wParam, lParam);
+
+    case WM_LBUTTONDOWN:    onButtonDown(tc, BUTTON_LEFT, 0, wParam, lParam); return 0;
+    case WM_LBUTTONDBLCLK:  onButtonDown(tc, BUTTON_LEFT, 1, wParam, lParam); return 0;
+    case WM_MBUTTONDOWN:    onButtonDown(tc, BUTTON_MIDDLE, 0, wParam, lParam); return 0;
+    case WM_MBUTTONDBLCLK:  onButtonDown(tc, BUTTON_MIDDLE, 1, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN:    onButtonDown(tc, BUTTON_RIGHT, 0, wParam, lParam); return 0;
+    case WM_RBUTTONDBLCLK:  onButtonDown(tc, BUTTON_RIGHT, 1, wParam, lParam); return 0;
+    case WM_LBUTTONUP:      onButtonUp(tc, BUTTON_LEFT, wParam, lParam); return 0;
+    case WM_MBUTTONUP:      onButtonUp(tc, BUTTON_MIDDLE, wParam, lParam); return 0;
+    case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
+    case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
+    case WM_CANCELMODE:     EndMouseMode(tc); return 0;
+    case WM_TIMER:          onTimer(tc, wParam, lParam); return 0;
+    case WM_KEYDOWN:        onKeyDown(tc, wParam); return 0;
+    case WM_CHAR:           return 0;
+    case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
+    case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
+    case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
 
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:

@@ -34,9 +34,12 @@ void EndMouseMode(TreeControl *tc)
         }
     }
     if (tc->dragArmed) {
+        // Disarmed before the parent hears of it, so that a parent that
+        // ends the mode again meanwhile (moving the focus, for example)
+        // does not cancel the same drag twice.
+        tc->dragArmed = 0;
         if (tc->dragging)
             sendNotification(tc, BRXN_DRAGCANCEL);
-        tc->dragArmed = 0;
     }
     tc->downItem = -1;
     tc->dragInfo.mouseButtonState = 0;

@@ -1,0 +1,152 @@
+// Speed of keyboard navigation and scroll-bar paging in long lists.
+// Each step walks the items up to the top row and to the caret, so the time
+// per key and per page grows with the position in the list; the ratio
+// between the two sizes shows that growth.
+#include <stdio.h>
+
+#include <initializer_list>
+
+#include <windows.h>
+
+#include "brxtree.h"
+#include "frame/library.h"
+
+namespace {
+
+const int CLIENT_WIDTH = 300;
+const int CLIENT_HEIGHT = 600;
+const int KEY_PRESSES = 2000;
+
+double seconds()
+{
+    static LARGE_INTEGER frequency = {};
+    if (!frequency.QuadPart)
+        QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return (double)now.QuadPart / (double)frequency.QuadPart;
+}
+
+void pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+HWND createParent()
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "BrxTreeInputBench";
+    RegisterClassA(&wc);
+    HWND parent = CreateWindowExA(0, wc.lpszClassName, "input bench", WS_OVERLAPPEDWINDOW, 0, 0,
+                                  CLIENT_WIDTH + 100, CLIENT_HEIGHT + 100, nullptr, nullptr, wc.hInstance, nullptr);
+    ShowWindow(parent, SW_SHOW);
+    return parent;
+}
+
+HWND createTree(HWND parent, int items)
+{
+    HWND tree = CreateWindowExA(0, BRXTREE_CLASSNAME, "",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | BRXTREESTYLE_NOTIFY, 0, 0, CLIENT_WIDTH,
+                                CLIENT_HEIGHT, parent, (HMENU)1, GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(tree, WM_SETREDRAW, 0, 0);
+    char text[32];
+    for (int i = 0; i < items; ++i) {
+        wsprintfA(text, "item %d", i);
+        SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM)text);
+    }
+    SendMessageA(tree, WM_SETREDRAW, 1, 0);
+    InvalidateRect(tree, nullptr, FALSE);
+    SetFocus(tree);
+    pump();
+    return tree;
+}
+
+// Seconds per Down key, starting with the caret (and selection) on item
+// start.
+double timeDownKeys(HWND tree, int start)
+{
+    SendMessageA(tree, BRXM_SETCARETINDEX, (WPARAM)start, 0);
+    SendMessageA(tree, BRXM_SETCURSEL, (WPARAM)start, 0);
+    pump();
+    double begin = seconds();
+    for (int i = 0; i < KEY_PRESSES; ++i)
+        SendMessageA(tree, WM_KEYDOWN, VK_DOWN, 1);
+    double elapsed = seconds() - begin;
+    int caret = (int)SendMessageA(tree, BRXM_GETCARETINDEX, 0, 0);
+    if (caret != start + KEY_PRESSES)
+        printf("  (caret ended on %d instead of %d)\n", caret, start + KEY_PRESSES);
+    return elapsed / KEY_PRESSES;
+}
+
+// Seconds per page of a sweep from the top to the bottom of the list.
+double timePageSweep(HWND tree, int *pages)
+{
+    SendMessageA(tree, BRXM_SETTOPINDEX, 0, 0);
+    pump();
+    *pages = 0;
+    double begin = seconds();
+    for (;;) {
+        LRESULT before = SendMessageA(tree, BRXM_GETTOPINDEX, 0, 0);
+        SendMessageA(tree, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+        if (SendMessageA(tree, BRXM_GETTOPINDEX, 0, 0) == before)
+            break;
+        ++*pages;
+    }
+    double elapsed = seconds() - begin;
+    return *pages ? elapsed / *pages : 0.0;
+}
+
+struct Figures {
+    double keyAtTop;
+    double keyInMiddle;
+    double page;
+};
+
+Figures measure(HWND parent, int items, bool shown)
+{
+    HWND tree = createTree(parent, items);
+    if (!shown) {
+        ShowWindow(tree, SW_HIDE);
+        pump();
+    }
+    Figures f;
+    f.keyAtTop = timeDownKeys(tree, 0);
+    f.keyInMiddle = timeDownKeys(tree, items / 2);
+    int pages = 0;
+    f.page = timePageSweep(tree, &pages);
+    printf("%7d items, %s: Down key %8.1f us near the top, %8.1f us in the middle; "
+           "%d pages of WM_VSCROLL, %8.1f us per page\n",
+           items, shown ? "shown" : "hidden", f.keyAtTop * 1e6, f.keyInMiddle * 1e6, pages, f.page * 1e6);
+    DestroyWindow(tree);
+    pump();
+    return f;
+}
+
+}  // namespace
+
+int main()
+{
+    if (!libraryProcessAttach(GetModuleHandleA(nullptr))) {
+        fprintf(stderr, "the tree control class could not be registered\n");
+        return 2;
+    }
+    HWND parent = createParent();
+    pump();
+    // Shown, each step also scrolls and repaints the window; hidden, only
+    // the control's own work remains.
+    for (bool shown : {true, false}) {
+        Figures small = measure(parent, 10000, shown);
+        Figures large = measure(parent, 100000, shown);
+        printf("ratio 100,000 / 10,000 items, %s: Down key %.2f near the top, %.2f in the middle; page %.2f\n\n",
+               shown ? "shown" : "hidden", large.keyAtTop / small.keyAtTop, large.keyInMiddle / small.keyInMiddle,
+               large.page / small.page);
+    }
+    DestroyWindow(parent);
+    return 0;
+}

@@ -9,6 +9,6 @@ arches=("$@")
 for arch in "${arches[@]}"; do
     dir="$root/build/$arch"
     cmake -S "$root" -B "$dir" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch.cmake" >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch.cmake" -DBRXTREE_BUILD_TESTS=ON >/dev/null
     cmake --build "$dir" -- -j"$(nproc)" >/dev/null || cmake --build "$dir"
 done

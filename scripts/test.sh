@@ -10,6 +10,6 @@ trap brxtree_stop_wineserver EXIT
 status=0
 for arch in i686 x86_64; do
     echo "== tests, $arch"
-    ctest --test-dir "$root/build/$arch" --output-on-failure -j"$(nproc)" || status=1
+    ctest --test-dir "$root/build/$arch" --no-tests=error --output-on-failure -j"$(nproc)" || status=1
 done
 exit $status

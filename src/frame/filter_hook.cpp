@@ -101,9 +101,12 @@ int outsideClickCheck(int code, const MSG *message)
     return 0;
 }
 
+// Not in menu loops: there the keys belong to the menu, and a tree taking
+// them as its dialog would keep Escape and the arrows from the menu (and
+// turn Escape into a Cancel command to the tree's parent).
 int dialogNavigationCheck(int code, MSG *message)
 {
-    if (code != MSGF_DIALOGBOX && code != MSGF_MENU && code != MSGF_ASKING_EXTRA)
+    if (code != MSGF_DIALOGBOX && code != MSGF_ASKING_EXTRA)
         return 0;
     for (HWND current = message->hwnd; current;) {
         if (!IsWindow(current))

@@ -26,7 +26,7 @@ int outsideClickCheck(int code, const MSG *message);
 
 // 1 when the nearest tree control among the message window's ancestors,
 // acting as the dialog of its own child windows, handled the message with
-// IsDialogMessageA.
+// IsDialogMessageA. Dialog-box loops only.
 int dialogNavigationCheck(int code, MSG *message);
 
 #endif

@@ -162,27 +162,16 @@ TEST(LibraryDllTest, StyleDialogOfTheEditorEntry)
 TEST(LibraryDllTest, SystemWideHookServesTheApplication)
 {
     ASSERT_TRUE(BrxTree_RegisterApp());
-    HookDialog box;
-    box.script = [](HookDialog &d) { postPress(d.tree); };
-    bool ended = box.run();
+    expectClickOnTreeAsked();
     EXPECT_TRUE(BrxTree_UnregisterApp2(application()));
     EXPECT_FALSE(BrxTree_UnregisterApp2(application()));
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(box.count(BRXN_QUERYENDCHILD), 1);
-    EXPECT_TRUE(box.treeButtonDowns.empty());
 }
 
 TEST(LibraryDllTest, ThreadHookServesTheApplication)
 {
     ASSERT_TRUE(BrxTree_RegisterApp2(application()));
-    HookDialog box;
-    box.destroyEditOnQuery = true;
-    box.script = [](HookDialog &d) { postPress(d.tree); };
-    bool ended = box.run();
+    expectClickOnTreeAsked(true);
     EXPECT_TRUE(BrxTree_UnregisterApp2(application()));
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(box.count(BRXN_QUERYENDCHILD), 1);
-    EXPECT_EQ(box.treeButtonDowns.size(), 1u);
 }
 
 }  // namespace

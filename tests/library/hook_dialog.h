@@ -150,6 +150,19 @@ inline void postPress(HWND target, UINT message = WM_LBUTTONDOWN)
     PostMessageA(target, message, MK_LBUTTON, MAKELPARAM(5, 5));
 }
 
+// Clicks the tree while the editor has the focus: with a hook in place the
+// parent is asked once, and the click reaches the tree only when the parent
+// ends the editor.
+inline void expectClickOnTreeAsked(bool destroyEditOnQuery = false)
+{
+    HookDialog box;
+    box.destroyEditOnQuery = destroyEditOnQuery;
+    box.script = [](HookDialog &d) { postPress(d.tree); };
+    ASSERT_TRUE(box.run());
+    EXPECT_EQ(box.count(BRXN_QUERYENDCHILD), 1);
+    EXPECT_EQ(box.treeButtonDowns.size(), destroyEditOnQuery ? 1u : 0u);
+}
+
 // The application registers the private class and the thread hook for its
 // tests, and removes the hook afterwards.
 class HookedTest : public ::testing::Test {

@@ -121,13 +121,8 @@ TEST(RegistrationTest, DetachRemovesTheStoredHook)
 TEST(RegistrationTest, SystemWideHookServesDialogBoxes)
 {
     ASSERT_TRUE(BrxTree_RegisterApp());
-    HookDialog box;
-    box.script = [](HookDialog &d) { postPress(d.tree); };
-    bool ended = box.run();
+    expectClickOnTreeAsked();
     EXPECT_TRUE(BrxTree_UnregisterApp2(application()));
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(box.count(BRXN_QUERYENDCHILD), 1);
-    EXPECT_TRUE(box.treeButtonDowns.empty());
 }
 
 }  // namespace

@@ -28,11 +28,7 @@ TEST(Win32sTest, VersionIsWin32s)
 TEST(Win32sTest, AttachInstalledTheSystemWideHook)
 {
     ASSERT_NE(filterHook, nullptr);
-    HookDialog box;
-    box.script = [](HookDialog &d) { postPress(d.tree); };
-    EXPECT_TRUE(box.run());
-    EXPECT_EQ(box.count(BRXN_QUERYENDCHILD), 1);
-    EXPECT_TRUE(box.treeButtonDowns.empty());
+    expectClickOnTreeAsked();
 }
 
 TEST(Win32sTest, RegisterApp2AddsTheClassButNoHook)

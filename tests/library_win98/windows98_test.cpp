@@ -22,11 +22,7 @@ TEST(Windows98Test, RegisterApp2InstallsTheThreadHook)
 {
     ASSERT_TRUE(BrxTree_RegisterApp2(GetModuleHandleA(nullptr)));
     EXPECT_NE(filterHook, nullptr);
-    HookDialog box;
-    box.script = [](HookDialog &d) { postPress(d.tree); };
-    EXPECT_TRUE(box.run());
-    EXPECT_EQ(box.count(BRXN_QUERYENDCHILD), 1);
-    EXPECT_TRUE(box.treeButtonDowns.empty());
+    expectClickOnTreeAsked();
     EXPECT_TRUE(BrxTree_UnregisterApp2(GetModuleHandleA(nullptr)));
     EXPECT_EQ(filterHook, nullptr);
 }

@@ -1,5 +1,7 @@
-// Library entry: the global window class and the library-wide values.
+// Library entry: the global window class, the system-wide hook of Win32s
+// and the library-wide values.
 #include "frame/library.h"
+#include "frame/filter_hook.h"
 #include "frame/window_proc.h"
 #include "brxtree.h"
 
@@ -8,39 +10,57 @@ LONG      libraryAttached;
 HHOOK     filterHook;
 MSG      *filteringMessage;
 
-namespace {
+bool isWin32s()
+{
+    DWORD version = GetVersion();
+    return (version & 0x80000000u) != 0 && LOBYTE(LOWORD(version)) < 4;
+}
 
-bool registerGlobalClass()
+bool registerTreeClass(const char *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance)
 {
     WNDCLASSA wc = {};
-    wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
+    wc.style = style;
     wc.lpfnWndProc = treeWindowProc;
     wc.cbClsExtra = 0;
     wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hInstance = libraryInstance;
+    wc.hInstance = instance;
     wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-    wc.lpszClassName = BRXTREE_CLASSNAME;
+    wc.lpszClassName = name;
     if (RegisterClassA(&wc))
         return true;
-    // Registered already, visible to every module of the process.
     WNDCLASSA existing;
-    return GetClassInfoA(nullptr, BRXTREE_CLASSNAME, &existing) != 0;
+    return GetClassInfoA(lookupInstance, name, &existing) != 0;
 }
-
-}  // namespace
 
 BOOL libraryProcessAttach(HINSTANCE module)
 {
     libraryAttached = 1;
     libraryInstance = module;
-    if (!registerGlobalClass()) {
+    bool attached = true;
+    // A class registered already and visible to every module counts.
+    if (!registerTreeClass(BRXTREE_CLASSNAME, CS_GLOBALCLASS | CS_DBLCLKS, libraryInstance, nullptr)) {
         REPORT_FAILURE("BrixamTreeControl32 could not be registered");
+        attached = false;
+    } else if (isWin32s() && !installFilterHook(WH_SYSMSGFILTER, libraryInstance, 0)) {
+        // Win32s has no thread hooks of its own for the library: one
+        // system-wide hook serves every application.
+        REPORT_FAILURE("WH_SYSMSGFILTER hook cannot be installed");
+        attached = false;
+    }
+    if (!attached) {
         libraryProcessDetach();
         return FALSE;
     }
     return TRUE;
 }
 
+// The stored hook runs code of this library: it goes with the library, on
+// every system, so that no hook is left calling into an unloaded module.
+// The global class stays registered.
 void libraryProcessDetach()
 {
+    if (filterHook) {
+        UnhookWindowsHookEx(filterHook);
+        filterHook = nullptr;
+    }
 }

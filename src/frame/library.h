@@ -14,6 +14,16 @@ extern MSG      *filteringMessage;  // message the hook procedure works on, or n
 BOOL libraryProcessAttach(HINSTANCE module);
 void libraryProcessDetach();
 
+// Win32s: the version value has its high bit set and a major version
+// below 4. Only this decides the hook paths; the high bit alone decides
+// the 16-bit index forms.
+bool isWin32s();
+
+// Registers a class of tree control windows for the given instance. When
+// the class exists already, it counts as registered if GetClassInfoA with
+// lookupInstance finds it.
+bool registerTreeClass(const char *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance);
+
 // Receives the source file name, a line number and a message at each
 // failure; nothing in the system reads it.
 void reportFailure(const char *file, int line, const char *message);

@@ -1,6 +1,12 @@
 #include "frame/library.h"
 
-// Failures show only in results; the reports go nowhere.
-void reportFailure(const char *, int, const char *)
+#include <stdio.h>
+
+// Failures show only in results; the reports go to the debugger's output,
+// where a developer may look at them.
+void reportFailure(const char *file, int line, const char *message)
 {
+    char text[200];
+    snprintf(text, sizeof(text), "%s(%d): %s\n", file, line, message);
+    OutputDebugStringA(text);
 }

@@ -1,0 +1,42 @@
+// The exported registration functions: the system-wide hook, the private
+// class with the thread hook, and the removal of that hook.
+#include "brxtree.h"
+#include "frame/filter_hook.h"
+#include "frame/library.h"
+
+BOOL WINAPI BrxTree_RegisterApp(void)
+{
+    if (!installFilterHook(WH_SYSMSGFILTER, libraryInstance, 0)) {
+        REPORT_FAILURE("WH_(SYS)MSGFILTER hook cannot be installed");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance)
+{
+    if (!registerTreeClass(BRXTREE_PRIVATE_CLASSNAME, CS_DBLCLKS, instance, instance)) {
+        REPORT_FAILURE("BrixamTreeControl32 (private) could not be registered");
+        return FALSE;
+    }
+    // On Win32s the system-wide hook installed at process attach serves.
+    if (libraryAttached == 1 && isWin32s())
+        return TRUE;
+    if (!installFilterHook(WH_MSGFILTER, instance, GetCurrentThreadId())) {
+        REPORT_FAILURE("WH_MSGFILTER hook cannot be installed");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The private class stays registered until the application ends.
+BOOL WINAPI BrxTree_UnregisterApp2(HINSTANCE)
+{
+    if (isWin32s() && libraryAttached)
+        return TRUE;
+    if (!filterHook)
+        return FALSE;
+    BOOL removed = UnhookWindowsHookEx(filterHook);
+    filterHook = nullptr;
+    return removed;
+}

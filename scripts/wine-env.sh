@@ -33,7 +33,8 @@ brxtree_prepare_prefix() {
 # from the caller's output: the test runner waits for every process that
 # holds its output pipe, and the services stay alive with the server.
 brxtree_start_wineserver() {
-    wineserver -p
+    # A server that is already running for this prefix serves as well.
+    wineserver -p 2>/dev/null || true
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 

@@ -10,15 +10,6 @@ namespace {
 
 HINSTANCE application() { return GetModuleHandleA(nullptr); }
 
-// The program attached the library before the tests; its system-wide hook
-// goes with the library, as at process detach.
-class DetachAtExit : public ::testing::Environment {
-public:
-    void TearDown() override { libraryProcessDetach(); }
-};
-
-const ::testing::Environment *const detachAtExit = ::testing::AddGlobalTestEnvironment(new DetachAtExit);
-
 TEST(Win32sTest, VersionIsWin32s)
 {
     EXPECT_EQ(GetVersion(), 0x80000A03u);

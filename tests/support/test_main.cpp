@@ -12,5 +12,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "the tree control class could not be registered\n");
         return 2;
     }
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    libraryProcessDetach();
+    return result;
 }

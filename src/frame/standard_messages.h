@@ -6,6 +6,10 @@
 
 LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create);
 void    onDestroy(TreeControl *tc);
+
+// Frees the items, the columns and the library's GDI objects of the
+// control; does nothing the second time.
+void    releaseContents(TreeControl *tc);
 void    onSize(TreeControl *tc, WPARAM sizeType);
 void    onSetFocus(TreeControl *tc);
 void    onKillFocus(TreeControl *tc);

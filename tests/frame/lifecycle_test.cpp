@@ -277,6 +277,34 @@ TEST_F(LifecycleTest, DestructionFreesEverything)
     EXPECT_TRUE(codesOfCleanUp.empty()) << describeCodes(codesOfCleanUp);
 }
 
+// The control deletes the background brush it made, never the one the
+// parent lent it in answer to WM_CTLCOLORLISTBOX.
+TEST_F(LifecycleTest, DestructionDeletesOnlyTheControlsOwnBrush)
+{
+    // Without a parent there is nobody to lend one.
+    HWND alone = CreateWindowExA(0, BRXTREE_CLASSNAME, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(alone, nullptr);
+    TreeControl *tc = (TreeControl *)windowWord(alone);
+    HBRUSH own = tc->backBrush;
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(tc->backBrushBorrowed, 0);
+    DestroyWindow(alone);
+    EXPECT_EQ(GetObjectType(own), 0u);
+
+    HBRUSH lent = CreateSolidBrush(RGB(10, 20, 30));
+    parent.ctlColorBrush = lent;
+    parent.ctlColorBack = RGB(10, 20, 30);
+    create();
+    ASSERT_EQ(record()->backBrush, lent);
+    ASSERT_EQ(record()->backBrushBorrowed, 1);
+    DestroyWindow(tree);
+    tree = nullptr;
+    EXPECT_EQ(GetObjectType(lent), (DWORD)OBJ_BRUSH);
+    parent.ctlColorBrush = nullptr;
+    DeleteObject(lent);
+}
+
 // Between WM_DESTROY and the end of the window, and after the release,
 // messages get default processing and touch neither the record nor memory.
 TEST_F(LifecycleTest, MessagesAfterDestructionTouchNothing)

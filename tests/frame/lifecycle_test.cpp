@@ -1,4 +1,5 @@
 // Creation, the record's start values, destruction and release.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 
 #include <functional>
@@ -194,12 +195,7 @@ TEST_F(LifecycleTest, StartValuesAfterCreation)
     HFONT system = (HFONT)GetStockObject(SYSTEM_FONT);
     EXPECT_EQ((HFONT)send(WM_GETFONT), system);
     EXPECT_EQ((HFONT)send(BRXM_GETHEADERFONT), system);
-    TEXTMETRICA metrics;
-    HDC dc = GetDC(tree);
-    HGDIOBJ previous = SelectObject(dc, system);
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(tree, dc);
+    TEXTMETRICA metrics = textMetricsOf(tree, system);
     EXPECT_EQ(tc->fontMetrics.tmHeight, metrics.tmHeight);
     EXPECT_EQ(tc->headerMetrics.tmHeight, metrics.tmHeight);
     EXPECT_EQ(tc->indentWidth, metrics.tmMaxCharWidth);

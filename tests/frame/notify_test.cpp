@@ -1,18 +1,12 @@
 // Notification packing and gating, and the child-window protocol.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 
 #include "frame/notify.h"
 
 namespace {
 
-class NotifyTest : public TreeTest {
-protected:
-    HWND addChildWindow()
-    {
-        return CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, tree, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-    }
-};
+class NotifyTest : public TreeTest {};
 
 TEST_F(NotifyTest, CodeAndIdentifierArePackedIntoWParam)
 {
@@ -88,7 +82,7 @@ TEST_F(NotifyTest, EndChildBeforeAChangeNeedsStyleChildVisibilityAndRedraw)
         SCOPED_TRACE(c.name);
         create(WS_CHILD | (c.hidden ? 0 : WS_VISIBLE) | (c.notifyStyle ? BRXTREESTYLE_NOTIFY : 0));
         if (c.child)
-            addChildWindow();
+            addChildWindow(tree);
         if (c.redrawOff)
             send(WM_SETREDRAW, 0);
         clearCodes();
@@ -101,7 +95,7 @@ TEST_F(NotifyTest, EndChildBeforeAChangeNeedsStyleChildVisibilityAndRedraw)
 TEST_F(NotifyTest, NotifyEndChildIgnoresVisibility)
 {
     create(WS_CHILD | BRXTREESTYLE_NOTIFY);
-    addChildWindow();
+    addChildWindow(tree);
     clearCodes();
     notifyEndChild(tree);
     EXPECT_EQ(codes(), std::vector<int>{BRXN_ENDCHILD});
@@ -113,7 +107,7 @@ TEST_F(NotifyTest, QueryEndChildAsksTheParent)
     EXPECT_EQ(queryEndChild(tree), 1) << "no child window";
     EXPECT_TRUE(codes().empty());
 
-    HWND child = addChildWindow();
+    HWND child = addChildWindow(tree);
     EXPECT_EQ(queryEndChild(tree), 0) << "the parent kept the child";
     EXPECT_EQ(codes(), std::vector<int>{BRXN_QUERYENDCHILD});
     EXPECT_TRUE(IsWindow(child));
@@ -128,7 +122,7 @@ TEST_F(NotifyTest, QueryEndChildAsksTheParent)
     parent.onNotification = nullptr;
 
     create(WS_CHILD | WS_VISIBLE);
-    addChildWindow();
+    addChildWindow(tree);
     EXPECT_EQ(queryEndChild(tree), 1) << "no notify style";
     EXPECT_TRUE(codes().empty());
 }

@@ -1,6 +1,7 @@
 // The standard window messages the control handles itself, the messages
 // it passes on to its parent and the numbers it leaves to the default
 // window procedure.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 #include "support/update_region.h"
 
@@ -37,12 +38,6 @@ protected:
     void resizeWindow(int width, int height)
     {
         SetWindowPos(tree, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-    }
-
-    HWND addChildWindow()
-    {
-        return CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, tree, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
     }
 
     void addItems(int n)
@@ -142,7 +137,7 @@ TEST_F(StandardMessagesTest, FocusRepaintsTheCaretRowAndNotifiesWithoutTheNotify
 TEST_F(StandardMessagesTest, FocusPassesOnToTheChildWindow)
 {
     create(TREE_STYLE, 200, 200);
-    HWND child = addChildWindow();
+    HWND child = addChildWindow(tree);
     clearCodes();
     SetFocus(tree);
     EXPECT_EQ(GetFocus(), child);
@@ -154,7 +149,7 @@ TEST_F(StandardMessagesTest, EnablingRepaintsTheListBelowTheTitleRow)
     create(TREE_STYLE, 200, 200);
     send(BRXM_SETSHOWHEADER, 1);
     addItems(3);
-    addChildWindow();
+    addChildWindow(tree);
     int header = record()->headerMetrics.tmHeight * 3 / 2;
     validateAll(tree);
     clearCodes();
@@ -208,7 +203,7 @@ TEST_F(StandardMessagesTest, HiddenControlLeavesItsScrollBarUntilShown)
 TEST_F(StandardMessagesTest, HidingAsksToEndChildWindows)
 {
     create(TREE_STYLE, 200, 200);
-    addChildWindow();
+    addChildWindow(tree);
     clearCodes();
     ShowWindow(tree, SW_HIDE);
     EXPECT_EQ(treeCodes(), std::vector<int>{BRXN_ENDCHILD});
@@ -222,12 +217,7 @@ TEST_F(StandardMessagesTest, SetFontReadsItsMetrics)
     create(TREE_STYLE, 200, 200);
     TreeControl *tc = record();
     HFONT font = CreateFontA(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    TEXTMETRICA metrics;
-    HDC dc = GetDC(tree);
-    HGDIOBJ previous = SelectObject(dc, font);
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(tree, dc);
+    TEXTMETRICA metrics = textMetricsOf(tree, font);
 
     validateAll(tree);
     send(WM_SETFONT, (WPARAM)font, 0);
@@ -247,9 +237,7 @@ TEST_F(StandardMessagesTest, SetFontReadsItsMetrics)
     // a device context.
     send(WM_SETFONT, 0, 0);
     EXPECT_EQ((HFONT)send(WM_GETFONT), nullptr);
-    dc = GetDC(tree);
-    GetTextMetricsA(dc, &metrics);
-    ReleaseDC(tree, dc);
+    metrics = textMetricsOf(tree, nullptr);
     EXPECT_EQ(tc->fontMetrics.tmHeight, metrics.tmHeight);
     EXPECT_EQ(tc->indentWidth, metrics.tmMaxCharWidth);
     DestroyWindow(tree);
@@ -290,7 +278,7 @@ const PassedOn PASSED_ON[] = {
 TEST_F(StandardMessagesTest, ChildWindowMessagesArePassedToTheParent)
 {
     create();
-    HWND child = addChildWindow();
+    HWND child = addChildWindow(tree);
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
     const LRESULT answer = 0x5A5A;
     parent.passedOnAnswer = answer;

@@ -1,5 +1,6 @@
 // Item texts in every column, data words, item and label bitmaps, and
 // the rectangle of one cell.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 #include "support/tree_snapshot.h"
 #include "support/update_region.h"
@@ -36,19 +37,6 @@ protected:
         int step = image >= base ? image : base;
         return tc->fontMetrics.tmAveCharWidth / 2 + level * step;
     }
-};
-
-struct Bitmap {
-    explicit Bitmap(int width, int height)
-    {
-        HDC screen = GetDC(nullptr);
-        handle = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-    }
-    ~Bitmap() { DeleteObject(handle); }
-    Bitmap(const Bitmap &) = delete;
-    Bitmap &operator=(const Bitmap &) = delete;
-    HBITMAP handle;
 };
 
 TEST_F(ContentsTest, TextsAddressTheTextColumn)
@@ -127,7 +115,7 @@ TEST_F(ContentsTest, ItemBitmapsAndTheirColumn)
     build({0, 0});
     TreeControl *tc = record();
     int textRow = tc->rowHeight;
-    Bitmap small(20, 10), tall(30, textRow + 9);
+    TestBitmap small(20, 10), tall(30, textRow + 9);
 
     EXPECT_EQ(send(BRXM_SETITEMBITMAP, 1, (LPARAM)tall.handle), 1);
     EXPECT_EQ((HBITMAP)send(BRXM_GETITEMBITMAP, 1), tall.handle);
@@ -165,7 +153,7 @@ TEST_F(ContentsTest, LabelBitmapsDoNotChangeTheRowHeight)
     build({0, 0});
     TreeControl *tc = record();
     int textRow = tc->rowHeight;
-    Bitmap tall(12, textRow + 5);
+    TestBitmap tall(12, textRow + 5);
     validateAll(tree);
     EXPECT_EQ(send(BRXM_SETLABELBITMAP, 1, (LPARAM)tall.handle), 1);
     EXPECT_EQ((HBITMAP)send(BRXM_GETLABELBITMAP, 1), tall.handle);

@@ -1,4 +1,5 @@
 // Which operations ask the parent to end its child windows first.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 
 #include <algorithm>
@@ -6,19 +7,6 @@
 namespace {
 
 class EndChildTest : public TreeTest {};
-
-struct Bitmap {
-    Bitmap(int width, int height)
-    {
-        HDC screen = GetDC(nullptr);
-        handle = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-    }
-    ~Bitmap() { DeleteObject(handle); }
-    Bitmap(const Bitmap &) = delete;
-    Bitmap &operator=(const Bitmap &) = delete;
-    HBITMAP handle;
-};
 
 LONG CALLBACK paintNothing(HWND, TreeRowPaintInfo *, LPARAM)
 {
@@ -30,7 +18,7 @@ LONG CALLBACK paintNothing(HWND, TreeRowPaintInfo *, LPARAM)
 // neither items nor layout do not ask.
 TEST_F(EndChildTest, OperationsThatChangeItemsOrLayoutAskFirst)
 {
-    Bitmap bitmap(16, 16);
+    TestBitmap bitmap(16, 16);
     TreeBitmapSet set = {bitmap.handle, bitmap.handle, bitmap.handle};
     TreePaintCallback callback = {paintNothing, 0};
     TreeColumn columns[1] = {{80, 0, 0, nullptr}};

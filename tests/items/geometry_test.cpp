@@ -1,6 +1,7 @@
 // Row geometry: the row height, the rows that fit, the layout of the tree
 // part and of the column cells, the invalidation of rows and of the
 // title row, and both scroll bars.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 
 #include <functional>
@@ -11,35 +12,11 @@
 
 namespace {
 
-struct Bitmap {
-    Bitmap(int width, int height)
-    {
-        HDC screen = GetDC(nullptr);
-        handle = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-    }
-    ~Bitmap() { DeleteObject(handle); }
-    Bitmap(const Bitmap &) = delete;
-    Bitmap &operator=(const Bitmap &) = delete;
-    HBITMAP handle;
-};
-
-TEXTMETRICA systemFontMetrics()
-{
-    TEXTMETRICA metrics;
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    return metrics;
-}
-
 class GeometryTest : public TreeTest {
 protected:
     void SetUp() override
     {
-        metrics = systemFontMetrics();
+        metrics = textMetricsOf(nullptr, (HFONT)GetStockObject(SYSTEM_FONT));
         create(TREE_STYLE, 200, 200);
     }
 
@@ -70,7 +47,7 @@ protected:
 TEST_F(GeometryTest, RowHeightFormula)
 {
     const int text = metrics.tmHeight;
-    Bitmap tall(10, text + 7), taller(10, text + 11), strip(48, text + 3);
+    TestBitmap tall(10, text + 7), taller(10, text + 11), strip(48, text + 3);
     struct Case {
         const char *name;
         std::function<void()> apply;
@@ -177,7 +154,7 @@ TEST_F(GeometryTest, IndentationStep)
     TreeControl *tc = record();
     const int font = metrics.tmMaxCharWidth;
     ASSERT_EQ(tc->indentWidth, font);
-    Bitmap label(16, 10), wideStrip(4 * (font + 5), 11), narrowStrip(4 * (font - 3), 11);
+    TestBitmap label(16, 10), wideStrip(4 * (font + 5), 11), narrowStrip(4 * (font - 3), 11);
 
     send(BRXM_SETBUTTONBITMAP, 0, (LPARAM)wideStrip.handle);
     EXPECT_EQ(indentStep(tc), font + 5) << "the button image when it is wider";
@@ -202,7 +179,7 @@ TEST_F(GeometryTest, IndentationStep)
 TEST_F(GeometryTest, TreePartLayout)
 {
     TreeControl *tc = record();
-    Bitmap item(20, 10), state(14, 10), label(18, 10);
+    TestBitmap item(20, 10), state(14, 10), label(18, 10);
     int gap = metrics.tmAveCharWidth / 2;
     int image = tc->buttonBitmapInfo.bmWidth / 4;
     EXPECT_EQ(treeOrigin(tc), gap);

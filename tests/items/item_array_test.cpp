@@ -54,6 +54,17 @@ protected:
             send(BRXM_ADDITEM, 0, (LPARAM) "x");
         send(WM_SETREDRAW, 1);
     }
+
+    // 901 items in 1200 slots, then removals up to the last one that does
+    // not shrink the array; redraw stays off.
+    void fillUpToSixHundredSpareSlots()
+    {
+        addMany(901);
+        ASSERT_EQ(capacity(), 1200);
+        send(WM_SETREDRAW, 0);
+        while (record()->spareSlots < 600)
+            send(BRXM_DELETEITEM, 0);
+    }
 };
 
 std::ostream &operator<<(std::ostream &os, const ItemArrayTest::Indexes &v)
@@ -145,11 +156,7 @@ TEST_F(ItemArrayTest, FullArrayGrowsByThreeHundredSlots)
 TEST_F(ItemArrayTest, RemovalShrinksTheArrayAboveSixHundredSpareSlots)
 {
     TreeControl *tc = record();
-    addMany(901);
-    ASSERT_EQ(capacity(), 1200);
-    send(WM_SETREDRAW, 0);
-    while (tc->spareSlots < 600)
-        send(BRXM_DELETEITEM, 0);
+    fillUpToSixHundredSpareSlots();
     EXPECT_EQ(tc->itemCount, 600);
     EXPECT_EQ(capacity(), 1200);
 
@@ -162,10 +169,7 @@ TEST_F(ItemArrayTest, RemovalShrinksTheArrayAboveSixHundredSpareSlots)
 TEST_F(ItemArrayTest, FailedShrinkKeepsTheLargerArray)
 {
     TreeControl *tc = record();
-    addMany(901);
-    send(WM_SETREDRAW, 0);
-    while (tc->spareSlots < 600)
-        send(BRXM_DELETEITEM, 0);
+    fillUpToSixHundredSpareSlots();
     TreeItem **array = tc->items;
     memoryFailAllocation(1);
     EXPECT_EQ(send(BRXM_DELETEITEM, 0), 599);

@@ -1,6 +1,7 @@
 // Display options: normalised flags, nothing done when unchanged, and what
 // each option recomputes and repaints; the title font, the bitmap sets,
 // the button strip and the paint callback.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 #include "support/tree_snapshot.h"
 #include "support/update_region.h"
@@ -27,19 +28,6 @@ protected:
     int header() const { return (int)(record()->headerMetrics.tmHeight * 3 / 2); }
     RECT headerBand() const { return rectOf(0, 0, client().right, header()); }
     RECT listBand() const { return rectOf(0, header(), client().right, client().bottom); }
-};
-
-struct Bitmap {
-    Bitmap(int width, int height)
-    {
-        HDC screen = GetDC(nullptr);
-        handle = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-    }
-    ~Bitmap() { DeleteObject(handle); }
-    Bitmap(const Bitmap &) = delete;
-    Bitmap &operator=(const Bitmap &) = delete;
-    HBITMAP handle;
 };
 
 enum Repaint { NOTHING, ROWS, HEADER, ROWS_AND_HEADER, WHOLE_CLIENT };
@@ -190,12 +178,7 @@ TEST_F(OptionsTest, HeaderFont)
 {
     TreeControl *tc = record();
     HFONT font = CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    TEXTMETRICA metrics;
-    HDC dc = GetDC(tree);
-    HGDIOBJ previous = SelectObject(dc, font);
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(tree, dc);
+    TEXTMETRICA metrics = textMetricsOf(tree, font);
 
     validateAll(tree);
     EXPECT_EQ(send(BRXM_SETHEADERFONT, (WPARAM)font, 0), 0);
@@ -219,7 +202,7 @@ TEST_F(OptionsTest, BitmapSets)
 {
     TreeControl *tc = record();
     int rowHeight = tc->rowHeight;
-    Bitmap collapsed(8, 8), expanded(16, rowHeight + 6), leaf(8, 8);
+    TestBitmap collapsed(8, 8), expanded(16, rowHeight + 6), leaf(8, 8);
     TreeBitmapSet set = {collapsed.handle, expanded.handle, leaf.handle};
 
     struct SetCase {
@@ -266,7 +249,7 @@ TEST_F(OptionsTest, ButtonStrip)
 {
     TreeControl *tc = record();
     int rowHeight = tc->rowHeight;
-    Bitmap strip(80, rowHeight + 10);
+    TestBitmap strip(80, rowHeight + 10);
     validateAll(tree);
     EXPECT_EQ(send(BRXM_SETBUTTONBITMAP, 0, (LPARAM)strip.handle), 1);
     EXPECT_EQ(tc->buttonBitmap, strip.handle);

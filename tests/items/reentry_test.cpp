@@ -1,6 +1,7 @@
 // A parent that changes the control, or destroys it, from inside a
 // notification: afterwards every stored index points at an item, nothing
 // leaks and nothing crashes.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 #include "support/tree_snapshot.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 class ReentryTest : public TreeTest {
 protected:
-    HWND addChildWindow()
-    {
-        return CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, tree, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-    }
-
     void addItems(int n)
     {
         send(WM_SETREDRAW, 0);
@@ -106,7 +101,7 @@ TEST_F(ReentryTest, ParentChangesTheControlInsideANotification)
             send(BRXM_SETTOPINDEX, 20);
             send(BRXM_SETCARETINDEX, 27);
             record()->anchorIndex = 27;
-            addChildWindow();
+            addChildWindow(tree);
             bool acted = false;
             parent.onNotification = [&](const Notification &n) {
                 if (n.code == t.code && !acted) {
@@ -136,7 +131,7 @@ TEST_F(ReentryTest, ParentDestroysTheControlInsideANotification)
         addItems(30);
         send(BRXM_SETCARETINDEX, 27);
         send(BRXM_SETCOLUMNTITLE, 0, (LPARAM) "title");
-        addChildWindow();
+        addChildWindow(tree);
         bool acted = false;
         HWND control = tree;
         parent.onNotification = [&](const Notification &n) {

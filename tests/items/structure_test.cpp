@@ -1,5 +1,6 @@
 // Adding, inserting and deleting items, levels, showing, expanding and
 // collapsing, the enabled bit and emptying the control.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 #include "support/tree_snapshot.h"
 #include "support/update_region.h"
@@ -22,15 +23,6 @@ protected:
             std::string level = std::to_string(send(BRXM_GETLEVEL, i));
             out += (i ? " " : "") + (send(BRXM_ISITEMSHOWN, i) ? level : "(" + level + ")");
         }
-        return out;
-    }
-
-    std::string texts() const
-    {
-        std::string out;
-        int count = (int)send(BRXM_GETCOUNT);
-        for (int i = 0; i < count; ++i)
-            out += (i ? " " : "") + text(i);
         return out;
     }
 
@@ -65,12 +57,12 @@ TEST_F(StructureTest, DeletingTakesTheSubtreeOfACollapsedItemOnly)
     build({0, 1, 2});
     collapse(1);
     EXPECT_EQ(send(BRXM_DELETEITEM, 1), 1);
-    EXPECT_EQ(texts(), "0");
+    EXPECT_EQ(itemTexts(tree), "0");
 
     send(BRXM_RESETCONTENT);
     build({0, 1, 2});
     EXPECT_EQ(send(BRXM_DELETEITEM, 1), 2);
-    EXPECT_EQ(texts(), "0 2");
+    EXPECT_EQ(itemTexts(tree), "0 2");
     EXPECT_EQ(send(BRXM_GETPARENT, 1), 0);
     expectConsistent();
 }
@@ -81,7 +73,7 @@ TEST_F(StructureTest, DeletingAHiddenItemTakesItsWholeSubtree)
     collapse(0);
     ASSERT_EQ(shape(), "0 (1) (2) (3) (1)");
     EXPECT_EQ(send(BRXM_DELETEITEM, 1), 2);
-    EXPECT_EQ(texts(), "0 4");
+    EXPECT_EQ(itemTexts(tree), "0 4");
     expectConsistent();
 }
 
@@ -115,7 +107,7 @@ TEST_F(StructureTest, InsertPlacesALevelZeroItem)
     EXPECT_EQ(send(BRXM_INSERTITEM, (WPARAM)-1, (LPARAM) "end"), 3);
     EXPECT_EQ(send(BRXM_INSERTITEM, 4, (LPARAM) "count"), 4);
     EXPECT_EQ(send(BRXM_INSERTITEM, 100, (LPARAM) "beyond"), 5);
-    EXPECT_EQ(texts(), "front 0 1 end count beyond");
+    EXPECT_EQ(itemTexts(tree), "front 0 1 end count beyond");
     EXPECT_EQ(shape(), "0 0 0 0 0 0");
 }
 

@@ -1,6 +1,7 @@
 // Under a system whose version value has the high bit set (run as
 // Windows 98), five messages take their index as a signed 16-bit value
 // and a control holds at most 32000 items.
+#include "support/control_helpers.h"
 #include "support/tree_fixture.h"
 
 #include "frame/memory.h"
@@ -13,15 +14,6 @@ protected:
     {
         ASSERT_NE(GetVersion() & 0x80000000u, 0u) << "this program must run with the win98 version override";
         create();
-    }
-
-    std::string texts() const
-    {
-        std::string out;
-        int count = (int)send(BRXM_GETCOUNT);
-        for (int i = 0; i < count; ++i)
-            out += (i ? " " : "") + text(i);
-        return out;
     }
 };
 
@@ -36,7 +28,7 @@ TEST_F(Win16IndexesTest, InsertItem)
     EXPECT_EQ(send(BRXM_INSERTITEM, 0xFFFF, (LPARAM) "appended"), 2) << "0xFFFF is -1";
     EXPECT_EQ(send(BRXM_INSERTITEM, 0x10001, (LPARAM) "at one"), 1) << "the high word is dropped";
     EXPECT_EQ(send(BRXM_INSERTITEM, 0x8000, (LPARAM) "negative"), 4);
-    EXPECT_EQ(texts(), "0 at one 1 appended negative");
+    EXPECT_EQ(itemTexts(tree), "0 at one 1 appended negative");
 }
 
 TEST_F(Win16IndexesTest, SetItemBitmap)
@@ -71,9 +63,9 @@ TEST_F(Win16IndexesTest, SortChildren)
     add("b2", 1);
     add("b1", 1);
     EXPECT_EQ(send(BRXM_SORTCHILDREN, 0x10001, 0), 1) << "the children of item 1";
-    EXPECT_EQ(texts(), "b a b1 b2");
+    EXPECT_EQ(itemTexts(tree), "b a b1 b2");
     EXPECT_EQ(send(BRXM_SORTCHILDREN, 0xFFFF, 0), 1) << "0xFFFF is the top level";
-    EXPECT_EQ(texts(), "a b1 b2 b");
+    EXPECT_EQ(itemTexts(tree), "a b1 b2 b");
 }
 
 TEST_F(Win16IndexesTest, SetPressedColumn)

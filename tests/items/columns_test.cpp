@@ -114,6 +114,9 @@ TEST_F(ColumnsTest, TitlesOfTheTextColumn)
     char one[1] = {'x'};
     EXPECT_EQ(send(BRXM_GETCOLUMNTITLE, 1, (LPARAM)one), 0);
     EXPECT_EQ(one[0], '\0');
+    char none[1] = {'x'};
+    EXPECT_EQ(send(BRXM_GETCOLUMNTITLE, 0, (LPARAM)none), 0);
+    EXPECT_EQ(none[0], 'x') << "a buffer of no size is not written";
 
     send(BRXM_SETTEXTCOLUMN, 1);
     EXPECT_EQ(title(), "") << "column 1 has no title";

@@ -6,10 +6,6 @@
 
 LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create);
 void    onDestroy(TreeControl *tc);
-
-// Frees the items, the columns and the library's GDI objects of the
-// control; does nothing the second time.
-void    releaseContents(TreeControl *tc);
 void    onSize(TreeControl *tc, WPARAM sizeType);
 void    onSetFocus(TreeControl *tc);
 void    onKillFocus(TreeControl *tc);
@@ -22,6 +18,11 @@ void    onClose(TreeControl *tc);
 // Messages that child windows send to their parent, here the control,
 // handed on to the control's own parent.
 LRESULT forwardToParent(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Frees the items, the columns and the library's GDI objects of the
+// control (WM_DESTROY, or the release of a control destroyed inside one of
+// its own messages); does nothing the second time.
+void    releaseContents(TreeControl *tc);
 
 // True when the control's top-level ancestor is a dialog editor.
 bool isDialogEditorHost(HWND control);

@@ -89,10 +89,11 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     return 0;
 }
 
-void onDestroy(TreeControl *tc)
+void releaseContents(TreeControl *tc)
 {
-    // The clean-up sends the parent no gated notification.
-    SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
+    if (tc->contentsReleased)
+        return;
+    tc->contentsReleased = 1;
     resetContent(tc);
     if (tc->defaultButtonBitmap) {
         if (tc->buttonBitmap == tc->defaultButtonBitmap)
@@ -106,6 +107,18 @@ void onDestroy(TreeControl *tc)
         tc->backBrush = nullptr;
     }
     freeColumns(tc);
+}
+
+void onDestroy(TreeControl *tc)
+{
+    // The clean-up sends the parent no gated notification.
+    SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
+    // Destroyed from inside one of its own messages (a parent acting on a
+    // notification), the control is still in the middle of an operation
+    // over its items and columns: they are released when that message
+    // returns.
+    if (tc->messageDepth == 1)
+        releaseContents(tc);
     RemovePropA(tc->hwnd, BRXTREE_PROPERTY);
     tc->destroyed = 1;
 }

@@ -19,6 +19,11 @@ void    onClose(TreeControl *tc);
 // handed on to the control's own parent.
 LRESULT forwardToParent(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Frees the items, the columns and the library's GDI objects of the
+// control (WM_DESTROY, or the release of a control destroyed inside one of
+// its own messages); does nothing the second time.
+void    releaseContents(TreeControl *tc);
+
 // True when the control's top-level ancestor is a dialog editor.
 bool isDialogEditorHost(HWND control);
 

@@ -128,9 +128,13 @@ struct TreeControl {
     // is released when the outermost message returns.
     int         messageDepth;
     int         releasePending;
-    // Set by WM_DESTROY: the items and columns are gone, and the messages
-    // that still arrive get default processing.
+    // Set by WM_DESTROY: the messages that still arrive get default
+    // processing.
     int         destroyed;
+    // Set once the items, columns and the library's GDI objects are freed:
+    // at WM_DESTROY, or when the outermost message returns if the window
+    // was destroyed inside one of its own messages.
+    int         contentsReleased;
 };
 
 // The window style, read at the moment of each action.

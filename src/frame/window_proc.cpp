@@ -33,8 +33,8 @@ TreeControl *allocateRecord(HWND hwnd)
 
 // The record stays allocated until the outermost message of the window
 // returns, so that a handler that sent a notification during which the
-// parent destroyed the control still finds its record (emptied by
-// WM_DESTROY) when the notification returns.
+// parent destroyed the control still finds its record, items and columns
+// when the notification returns.
 LRESULT releaseRecord(TreeControl *tc, WPARAM wParam, LPARAM lParam)
 {
     HWND hwnd = tc->hwnd;
@@ -124,7 +124,9 @@ LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
     ++tc->messageDepth;
     LRESULT result = routeMessage(tc, message, wParam, lParam);
-    if (--tc->messageDepth == 0 && tc->releasePending)
+    if (--tc->messageDepth == 0 && tc->releasePending) {
+        releaseContents(tc);
         localFree(tc);
+    }
     return result;
 }

@@ -112,6 +112,12 @@ int setCurSel(TreeControl *tc, int index)
         return 0;
     if (!showItem(tc, index, 1) || !validIndex(tc, index))
         return -1;
+    // The parent may have selected an item while it was asked to end its
+    // child windows; one item at most carries the selection.
+    if (tc->curSel >= 0) {
+        tc->items[tc->curSel]->flags &= ~ITEM_SELECTED;
+        invalidateRows(tc, tc->curSel, 0);
+    }
     tc->curSel = index;
     tc->items[index]->flags |= ITEM_SELECTED;
     invalidateRows(tc, index, 0);
@@ -192,7 +198,7 @@ int getItemRect(TreeControl *tc, int index, RECT *rect)
     int row = shownPosition(tc, index) - shownPosition(tc, tc->topIndex);
     if (row < 0 || row >= tc->rowsVisible)
         return -1;
-    RECT client;
+    RECT client = {};
     GetClientRect(tc->hwnd, &client);
     client.top += headerHeight(tc) + row * tc->rowHeight;
     int bottom = client.top + tc->rowHeight;

@@ -56,13 +56,15 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
     if (!compare)
         compare = defaultCompare;
 
-    int topRow = shownPosition(tc, tc->topIndex);
-    int caretRow = shownPosition(tc, tc->caretIndex);
-    setCurSel(tc, -1);
-
+    // Allocated before anything changes, so that a failure leaves the
+    // selection and the items as they were.
     TreeItem **scratch = (TreeItem **)heapAlloc(sizeof(TreeItem *) * (size_t)(bound - first + 1));
     if (!scratch)
         return 0;
+
+    int topRow = shownPosition(tc, tc->topIndex);
+    int caretRow = shownPosition(tc, tc->caretIndex);
+    setCurSel(tc, -1);
 
     int column = tc->textColumn;
     bool swapped = true;

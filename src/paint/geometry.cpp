@@ -29,7 +29,7 @@ int headerHeight(const TreeControl *tc)
 
 RECT listArea(const TreeControl *tc)
 {
-    RECT area;
+    RECT area = {};
     GetClientRect(tc->hwnd, &area);
     area.top += headerHeight(tc);
     return area;
@@ -37,7 +37,7 @@ RECT listArea(const TreeControl *tc)
 
 int clientWidth(const TreeControl *tc)
 {
-    RECT client;
+    RECT client = {};
     GetClientRect(tc->hwnd, &client);
     return client.right - client.left;
 }

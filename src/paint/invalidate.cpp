@@ -50,7 +50,7 @@ void invalidateHeader(TreeControl *tc)
 {
     if (!canRedraw(tc) || !tc->headerShown)
         return;
-    RECT header;
+    RECT header = {};
     GetClientRect(tc->hwnd, &header);
     header.bottom = header.top + headerHeight(tc);
     InvalidateRect(tc->hwnd, &header, FALSE);

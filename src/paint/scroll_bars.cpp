@@ -26,8 +26,10 @@ void updateBar(TreeControl *tc, BarState state)
         if (!*state.enabled)
             return;
         if (!tc->scrollInProgress) {
-            EnableScrollBar(hwnd, state.bar, ESB_DISABLE_BOTH);
+            // Setting a range enables the bar again, so it is disabled
+            // after the range is set.
             SetScrollRange(hwnd, state.bar, 0, 1, FALSE);
+            EnableScrollBar(hwnd, state.bar, ESB_DISABLE_BOTH);
             *state.enabled = 0;
         }
         SetScrollPos(hwnd, state.bar, 0, TRUE);

@@ -1,0 +1,106 @@
+// The real BRXTR32.DLL, loaded the way an application loads it: the class
+// it registers, a control created from another module, its resources and
+// the kind of image it is.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+
+#include <vector>
+
+#include "brxtree.h"
+
+namespace {
+
+HMODULE library;
+
+std::vector<int> receivedCodes;
+
+LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && lParam)
+        receivedCodes.push_back(HIWORD(wParam));
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST(DllTest, LoadingRegistersTheGlobalClass)
+{
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), BRXTREE_CLASSNAME, &wc))
+        << "visible to another module";
+    EXPECT_EQ(wc.style & (CS_GLOBALCLASS | CS_DBLCLKS), (UINT)(CS_GLOBALCLASS | CS_DBLCLKS));
+    EXPECT_EQ(wc.cbWndExtra, (int)sizeof(void *)) << "one window word holding a pointer";
+    EXPECT_NE(wc.lpfnWndProc, nullptr);
+}
+
+TEST(DllTest, ControlCreatedFromAnotherModuleWorks)
+{
+    HINSTANCE application = GetModuleHandleA(nullptr);
+    WNDCLASSA pc = {};
+    pc.lpfnWndProc = parentProc;
+    pc.hInstance = application;
+    pc.lpszClassName = "DllTestParent";
+    RegisterClassA(&pc);
+    HWND parent = CreateWindowExA(0, "DllTestParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300,
+                                  nullptr, nullptr, application, nullptr);
+    HWND tree = CreateWindowExA(0, BRXTREE_CLASSNAME, "", WS_CHILD | WS_VISIBLE | BRXTREESTYLE_NOTIFY, 0, 0, 200,
+                                200, parent, (HMENU)7, application, nullptr);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ((HMODULE)GetClassLongPtrA(tree, GCLP_HMODULE), library) << "the class belongs to the library";
+    EXPECT_EQ(GetPropA(tree, BRXTREE_PROPERTY), (HANDLE)1);
+    EXPECT_EQ(SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM) "first"), 0);
+    EXPECT_EQ(SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM) "second"), 1);
+    EXPECT_EQ(SendMessageA(tree, BRXM_SETLEVEL, 1, 1), 1);
+    EXPECT_EQ(SendMessageA(tree, BRXM_GETPARENT, 1, 0), 0);
+    char buffer[16];
+    EXPECT_EQ(SendMessageA(tree, BRXM_GETTEXT, 1, (LPARAM)buffer), 6);
+    EXPECT_STREQ(buffer, "second");
+    receivedCodes.clear();
+    SetFocus(tree);
+    EXPECT_EQ(receivedCodes, std::vector<int>{BRXN_SETFOCUS});
+    DestroyWindow(parent);
+    EXPECT_FALSE(IsWindow(tree));
+}
+
+TEST(DllTest, ButtonStripBitmapComesFromTheLibrary)
+{
+    HBITMAP strip = LoadBitmapA(library, MAKEINTRESOURCEA(32600));
+    ASSERT_NE(strip, nullptr);
+    BITMAP info = {};
+    ASSERT_TRUE(GetObjectA(strip, sizeof(info), &info));
+    EXPECT_EQ(info.bmWidth, 48);
+    EXPECT_EQ(info.bmHeight, 11);
+    DeleteObject(strip);
+}
+
+TEST(DllTest, ImageMatchesTheArchitecture)
+{
+    const BYTE *base = (const BYTE *)library;
+    const IMAGE_DOS_HEADER *dos = (const IMAGE_DOS_HEADER *)base;
+    ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);
+    const IMAGE_NT_HEADERS *nt = (const IMAGE_NT_HEADERS *)(base + dos->e_lfanew);
+    ASSERT_EQ(nt->Signature, (DWORD)IMAGE_NT_SIGNATURE);
+    EXPECT_NE(nt->FileHeader.Characteristics & IMAGE_FILE_DLL, 0);
+#ifdef _WIN64
+    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC) << "PE32+";
+#else
+    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
+    EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC) << "PE32";
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    library = LoadLibraryA("BRXTR32.DLL");
+    if (!library) {
+        fprintf(stderr, "BRXTR32.DLL could not be loaded (error %lu)\n", (unsigned long)GetLastError());
+        return 2;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    int result = RUN_ALL_TESTS();
+    FreeLibrary(library);
+    return result;
+}

@@ -1,0 +1,172 @@
+// A parent that changes the control, or destroys it, from inside a
+// notification: afterwards every stored index points at an item, nothing
+// leaks and nothing crashes.
+#include "support/control_helpers.h"
+#include "support/tree_fixture.h"
+#include "support/tree_snapshot.h"
+
+#include <functional>
+
+#include "frame/memory.h"
+
+namespace {
+
+class ReentryTest : public TreeTest {
+protected:
+    void addItems(int n)
+    {
+        send(WM_SETREDRAW, 0);
+        for (int i = 0; i < n; ++i)
+            add(std::string(1, (char)('z' - i % 26)), i % 3 == 2 ? 1 : 0);
+        send(BRXM_EXPAND, 1, BRXEXPAND_PARAM(0, 0));
+        send(WM_SETREDRAW, 1);
+    }
+};
+
+struct Trigger {
+    const char *name;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    int code;  // the notification during which the parent acts
+};
+
+// Every trigger sends its code in the fixture: ten rows high, 30 items
+// with every third one a child, item 1 collapsed, the caret on item 27 and
+// a child window on the control.
+const Trigger TRIGGERS[] = {
+    {"caret scrolled into view", BRXM_SETCARETINDEX, 5, 0, BRXN_TOPINDEXCHANGE},
+    {"sort: top index", BRXM_SORTCHILDREN, (WPARAM)-1, 0, BRXN_TOPINDEXCHANGE},
+    {"sort: caret", BRXM_SORTCHILDREN, (WPARAM)-1, 0, BRXN_CARETCHANGE},
+    {"size", WM_SIZE, SIZE_RESTORED, 0, BRXN_TOPINDEXCHANGE},
+    {"add", BRXM_ADDITEM, 0, (LPARAM) "new", BRXN_ENDCHILD},
+    {"insert", BRXM_INSERTITEM, 20, (LPARAM) "new", BRXN_ENDCHILD},
+    {"delete a subtree", BRXM_DELETEITEM, 28, 0, BRXN_ENDCHILD},
+    {"delete the last", BRXM_DELETEITEM, 29, 0, BRXN_ENDCHILD},
+    {"set level", BRXM_SETLEVEL, 27, 3, BRXN_ENDCHILD},
+    {"show", BRXM_SHOWITEM, 26, 0, BRXN_ENDCHILD},
+    {"expand", BRXM_EXPAND, 25, BRXEXPAND_PARAM(0, 0), BRXN_ENDCHILD},
+    {"single selection", BRXM_SETCURSEL, 24, 0, BRXN_ENDCHILD},
+    {"top index", BRXM_SETTOPINDEX, 22, 0, BRXN_ENDCHILD},
+    {"caret", BRXM_SETCARETINDEX, 23, 0, BRXN_ENDCHILD},
+    {"item bitmap", BRXM_SETITEMBITMAP, 29, 0, BRXN_ENDCHILD},
+    {"label bitmap", BRXM_SETLABELBITMAP, 29, 0, BRXN_ENDCHILD},
+    {"sort", BRXM_SORTCHILDREN, (WPARAM)-1, 0, BRXN_ENDCHILD},
+    {"columns", BRXM_SETCOLUMNS, 0, 0, BRXN_ENDCHILD},
+    {"title row", BRXM_SETSHOWHEADER, 1, 0, BRXN_ENDCHILD},
+    {"extent", BRXM_SETHORIZONTALEXTENT, 600, 0, BRXN_ENDCHILD},
+    {"calculated extent", BRXM_CALCHORIZONTALEXTENT, 0, 0, BRXN_ENDCHILD},
+    {"reset", BRXM_RESETCONTENT, 0, 0, BRXN_ENDCHILD},
+};
+
+struct Reaction {
+    const char *name;
+    std::function<void(HWND)> act;
+};
+
+const Reaction REACTIONS[] = {
+    {"deletes the last twenty items",
+     [](HWND tree) {
+         while (SendMessageA(tree, BRXM_GETCOUNT, 0, 0) > 10)
+             SendMessageA(tree, BRXM_DELETEITEM, SendMessageA(tree, BRXM_GETCOUNT, 0, 0) - 1, 0);
+     }},
+    {"deletes the first twenty items",
+     [](HWND tree) {
+         for (int i = 0; i < 20 && SendMessageA(tree, BRXM_GETCOUNT, 0, 0) > 0; ++i)
+             SendMessageA(tree, BRXM_DELETEITEM, 0, 0);
+     }},
+    {"resets the content", [](HWND tree) { SendMessageA(tree, BRXM_RESETCONTENT, 0, 0); }},
+    {"selects another item",
+     [](HWND tree) {
+         SendMessageA(tree, BRXM_SETCURSEL, 3, 0);
+         SendMessageA(tree, BRXM_SETCARETINDEX, 4, 0);
+     }},
+    {"collapses everything",
+     [](HWND tree) {
+         int count = (int)SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
+         for (int i = 0; i < count; ++i)
+             SendMessageA(tree, BRXM_EXPAND, i, BRXEXPAND_PARAM(0, 0));
+     }},
+};
+
+TEST_F(ReentryTest, ParentChangesTheControlInsideANotification)
+{
+    for (const Trigger &t : TRIGGERS) {
+        for (const Reaction &r : REACTIONS) {
+            SCOPED_TRACE(std::string(t.name) + ", parent " + r.name);
+            create();
+            create(TREE_STYLE, 200, 10 * record()->rowHeight);
+            addItems(30);
+            send(BRXM_SETCURSEL, 29);
+            send(BRXM_SETTOPINDEX, 20);
+            send(BRXM_SETCARETINDEX, 27);
+            record()->anchorIndex = 27;
+            addChildWindow(tree);
+            bool acted = false;
+            parent.onNotification = [&](const Notification &n) {
+                if (n.code == t.code && !acted) {
+                    acted = true;
+                    r.act(tree);
+                }
+            };
+            send(t.message, t.wParam, t.lParam);
+            parent.onNotification = nullptr;
+            EXPECT_TRUE(acted) << "the code was not sent";
+            std::string problem;
+            EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+        }
+    }
+}
+
+// The record outlives a destruction inside one of its own messages; what
+// the message still does afterwards touches no freed memory and leaks
+// nothing.
+TEST_F(ReentryTest, ParentDestroysTheControlInsideANotification)
+{
+    long live = memoryLiveBlocks();
+    for (const Trigger &t : TRIGGERS) {
+        SCOPED_TRACE(t.name);
+        create();
+        create(TREE_STYLE, 200, 10 * record()->rowHeight);
+        addItems(30);
+        send(BRXM_SETCARETINDEX, 27);
+        send(BRXM_SETCOLUMNTITLE, 0, (LPARAM) "title");
+        addChildWindow(tree);
+        bool acted = false;
+        HWND control = tree;
+        parent.onNotification = [&](const Notification &n) {
+            if (n.code == t.code && !acted) {
+                acted = true;
+                DestroyWindow(control);
+            }
+        };
+        SendMessageA(control, t.message, t.wParam, t.lParam);
+        parent.onNotification = nullptr;
+        EXPECT_TRUE(acted) << "the code was not sent";
+        EXPECT_FALSE(IsWindow(control));
+        tree = nullptr;
+        EXPECT_EQ(memoryLiveBlocks(), live);
+    }
+}
+
+TEST_F(ReentryTest, ParentDestroysTheControlWhenItGetsTheFocus)
+{
+    long live = memoryLiveBlocks();
+    for (int code : {BRXN_SETFOCUS, BRXN_KILLFOCUS}) {
+        create();
+        add("x");
+        HWND control = tree;
+        parent.onNotification = [&](const Notification &n) {
+            if (n.code == code && IsWindow(control))
+                DestroyWindow(control);
+        };
+        SetFocus(control);
+        SetFocus(parent.hwnd());
+        parent.onNotification = nullptr;
+        EXPECT_FALSE(IsWindow(control)) << code;
+        tree = nullptr;
+        EXPECT_EQ(memoryLiveBlocks(), live) << code;
+    }
+}
+
+}  // namespace

@@ -100,11 +100,7 @@ void onDestroy(TreeControl *tc)
         DeleteObject(tc->defaultButtonBitmap);
         tc->defaultButtonBitmap = nullptr;
     }
-    if (tc->backBrush) {
-        if (!tc->backBrushBorrowed)
-            DeleteObject(tc->backBrush);
-        tc->backBrush = nullptr;
-    }
+    releaseBackBrush(tc);
     freeColumns(tc);
     RemovePropA(tc->hwnd, BRXTREE_PROPERTY);
     tc->destroyed = 1;

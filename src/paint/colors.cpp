@@ -1,6 +1,7 @@
 #include "paint/colors.h"
 
 #include "frame/library.h"
+#include "paint/gdi_objects.h"
 
 namespace {
 
@@ -66,17 +67,25 @@ int refreshColors(TreeControl *tc, HDC dc)
         REPORT_FAILURE("Redraw all due to color change");
     }
 
-    if (tc->backBrush && !tc->backBrushBorrowed)
-        DeleteObject(tc->backBrush);
+    releaseBackBrush(tc);
     if (parentBrush) {
         tc->backBrush = parentBrush;
         tc->backBrushBorrowed = 1;
     } else {
-        tc->backBrush = CreateSolidBrush(tc->textBackColor);
+        tc->backBrush = gdiCreateSolidBrush(tc->textBackColor);
         tc->backBrushBorrowed = 0;
     }
 
     if (ownDc)
         ReleaseDC(tc->hwnd, ownDc);
     return result;
+}
+
+void releaseBackBrush(TreeControl *tc)
+{
+    // The parent's brush stays the parent's.
+    if (!tc->backBrushBorrowed)
+        gdiDeleteObject(tc->backBrush);
+    tc->backBrush = nullptr;
+    tc->backBrushBorrowed = 0;
 }

@@ -118,6 +118,13 @@ void PaintTest::focusTree()
     ASSERT_EQ(GetFocus(), tree);
 }
 
+void PaintTest::settleColors()
+{
+    InvalidateRect(tree, nullptr, FALSE);
+    UpdateWindow(tree);
+    pumpMessages();
+}
+
 void PaintTest::selectColumns(std::initializer_list<LONG> widths, DWORD cellFormat, DWORD titleFormat)
 {
     std::vector<TreeColumn> columns;
@@ -140,15 +147,15 @@ void PaintTest::setText(int index, int column, const char *value)
     send(BRXM_SETTEXTCOLUMN, 0);
 }
 
-HBITMAP makeTestBitmap(COLORREF color, COLORREF key, int size)
+HBITMAP makeTestBitmap(COLORREF color, int width, int height, COLORREF key)
 {
     HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
     HGDIOBJ previous = SelectObject(dc, bitmap);
-    RECT all = {0, 0, size, size};
-    RECT firstColumn = {0, 0, 1, size};
+    RECT all = {0, 0, width, height};
+    RECT firstColumn = {0, 0, 1, height};
     HBRUSH body = CreateSolidBrush(color);
     HBRUSH transparent = CreateSolidBrush(key);
     FillRect(dc, &all, body);

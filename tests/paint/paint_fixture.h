@@ -89,13 +89,16 @@ protected:
     int buttonTop(int row) const;
 
     void focusTree();
+    // Lets the control take its colours: the first paint after a change of
+    // colours paints nothing and invalidates the window.
+    void settleColors();
     void selectColumns(std::initializer_list<LONG> widths, DWORD cellFormat = 0, DWORD titleFormat = 0);
     void setTitle(int column, const char *title);
     void setText(int index, int column, const char *value);
 };
 
-// A 16 x 16 bitmap of one colour with a transparent top-left pixel and a
-// transparent first column; the caller deletes it.
-HBITMAP makeTestBitmap(COLORREF color, COLORREF key = PURPLE, int size = 16);
+// A bitmap of one colour whose first column has the key colour (so its
+// top-left pixel makes it transparent); the caller deletes it.
+HBITMAP makeTestBitmap(COLORREF color, int width = 16, int height = 16, COLORREF key = PURPLE);
 
 #endif

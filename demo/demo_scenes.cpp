@@ -97,6 +97,7 @@ LRESULT send(HWND tree, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     return SendMessageA(tree, message, wParam, lParam);
 }
 
+// Columns with their titles shown as buttons, and separator lines.
 void setColumns(HWND tree, const std::vector<TreeColumn> &columns, const std::vector<const char *> &titles)
 {
     send(tree, BRXM_SETCOLUMNS, columns.size(), (LPARAM)columns.data());
@@ -106,6 +107,8 @@ void setColumns(HWND tree, const std::vector<TreeColumn> &columns, const std::ve
     }
     send(tree, BRXM_SETTEXTCOLUMN, 0);
     send(tree, BRXM_SETSHOWHEADER, 1);
+    send(tree, BRXM_SETHEADERBUTTONS, 1);
+    send(tree, BRXM_SETROWSEPARATORS, 1);
 }
 
 HBITMAP markerBitmap(const DemoBitmaps &bitmaps, Marker marker)
@@ -195,8 +198,6 @@ HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &b
                     {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}},
                    {"Name", "Size", "Type", "Modified"});
         send(tree, BRXM_SETITEMBITMAP, (WPARAM)-1, (LPARAM)bitmaps.markerRed);
-        send(tree, BRXM_SETROWSEPARATORS, 1);
-        send(tree, BRXM_SETHEADERBUTTONS, 1);
         fill(tree, COLUMN_ROWS, 4, bitmaps);
         break;
     case SCENE_MULTIPLE:
@@ -211,8 +212,6 @@ HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &b
                     {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}},
                    {"Task", "Status", "Owner"});
         send(tree, BRXM_SET3DLOOK, 1);
-        send(tree, BRXM_SETROWSEPARATORS, 1);
-        send(tree, BRXM_SETHEADERBUTTONS, 1);
         send(tree, BRXM_SETPRESSEDCOLUMN, 1);
         fill(tree, THREE_D_ROWS, 3, bitmaps);
         break;

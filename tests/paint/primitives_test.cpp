@@ -127,16 +127,21 @@ TEST(SeparatorTest, ShadowWithTheThreeDLookElseButtonFace)
     }
 }
 
+// Paints part of a bitmap with a stock brush.
+void fillBitmapRect(HBITMAP bitmap, RECT area, int stockBrush)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    FillRect(dc, &area, (HBRUSH)GetStockObject(stockBrush));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+}
+
 // An 8 x 8 image: purple (the key) with a black 4 x 4 square at (2, 2).
 HBITMAP makeSquareBitmap()
 {
     HBITMAP bitmap = makeTestBitmap(PURPLE, 8, 8);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    RECT square = {2, 2, 6, 6};
-    FillRect(dc, &square, (HBRUSH)GetStockObject(BLACK_BRUSH));
-    SelectObject(dc, previous);
-    DeleteDC(dc);
+    fillBitmapRect(bitmap, {2, 2, 6, 6}, BLACK_BRUSH);
     return bitmap;
 }
 
@@ -168,19 +173,17 @@ TEST(TransparentBitmapTest, KeyColourShowsTheBackgroundAndDisabledIsEmbossed)
     EXPECT_EQ(disabled.at(11, 11), GREEN);
     EXPECT_EQ(disabled.at(10, 10), GREEN);
 
-    // The images of a strip: source x chooses one.
+    // A strip of two images: source x chooses the second, whose key
+    // colour is its own top-left pixel (white).
     HBITMAP strip = makeTestBitmap(PURPLE, 16, 8);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, strip);
-    RECT second = {8, 0, 16, 8};
-    FillRect(dc, &second, (HBRUSH)GetStockObject(WHITE_BRUSH));
-    SelectObject(dc, previous);
-    DeleteDC(dc);
+    fillBitmapRect(strip, {8, 0, 16, 8}, WHITE_BRUSH);
+    fillBitmapRect(strip, {10, 2, 14, 6}, BLACK_BRUSH);
     BITMAP stripInfo;
     GetObjectA(strip, sizeof(stripInfo), &stripInfo);
     Canvas chosen(30, 30, ORANGE);
     drawTransparentBitmap(scratch1, scratch2, chosen.dc(), strip, 8, 8, 0, 0, stripInfo, GREEN, 1);
-    EXPECT_EQ(chosen.at(3, 3), GREEN);   // the whole second image has its key colour
+    EXPECT_EQ(chosen.at(0, 0), GREEN);
+    EXPECT_EQ(chosen.at(3, 3), BLACK);
     EXPECT_EQ(chosen.at(8, 3), ORANGE);
 
     DeleteDC(scratch2);

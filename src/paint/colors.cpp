@@ -33,6 +33,13 @@ int refreshColors(TreeControl *tc, HDC dc)
         COLORREF text, back;
         defaultColors(tc, &text, &back);
         HBRUSH answer = (HBRUSH)SendMessageA(parent, WM_CTLCOLORLISTBOX, (WPARAM)dc, (LPARAM)tc->hwnd);
+        // A parent that destroyed the control meanwhile leaves nothing to
+        // colour or paint (and no brush to make).
+        if (tc->destroyed) {
+            if (ownDc)
+                ReleaseDC(tc->hwnd, ownDc);
+            return 0;
+        }
         if (answer) {
             COLORREF dcText = GetTextColor(dc);
             COLORREF dcBack = GetBkColor(dc);

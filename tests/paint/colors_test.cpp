@@ -3,6 +3,8 @@
 // change.
 #include "paint_fixture.h"
 
+#include "paint/gdi_objects.h"
+
 namespace {
 
 const COLORREF PALE_YELLOW = RGB(255, 255, 220);
@@ -123,6 +125,39 @@ TEST_F(ColorsTest, OwnBrushTakesTheBackgroundColour)
     LOGBRUSH brush;
     ASSERT_TRUE(GetObjectA(tc()->backBrush, sizeof(brush), &brush));
     EXPECT_EQ(brush.lbColor, sys(COLOR_BTNFACE));
+}
+
+// The parent's window procedure, replaced for one test: it destroys the
+// control while it answers for its colours.
+WNDPROC parentProcedure;
+HWND doomedTree;
+
+LRESULT CALLBACK destroyingParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CTLCOLORLISTBOX && doomedTree && (HWND)lParam == doomedTree) {
+        DestroyWindow(doomedTree);
+        doomedTree = nullptr;
+    }
+    return CallWindowProcA(parentProcedure, hwnd, message, wParam, lParam);
+}
+
+TEST_F(ColorsTest, ParentMayDestroyTheControlWhileItAnswersForColours)
+{
+    long before = gdiLiveObjects();
+    create();
+    selectColumns({40, -1});
+    send(BRXM_SETSHOWHEADER, 1);
+    build({0, 1, 2});
+    parentProcedure = (WNDPROC)SetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC, (LONG_PTR)destroyingParent);
+    doomedTree = tree;
+    {
+        PrintedImage image(tree);
+        EXPECT_EQ(image.count(UNPAINTED), image.width() * image.height());
+    }
+    SetWindowLongPtrA(parent.hwnd(), GWLP_WNDPROC, (LONG_PTR)parentProcedure);
+    EXPECT_FALSE(IsWindow(tree));
+    tree = nullptr;
+    EXPECT_EQ(gdiLiveObjects(), before);
 }
 
 }  // namespace

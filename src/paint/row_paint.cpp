@@ -149,9 +149,8 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     fillWithBrush(dc, treePart, treeBrush.get());
     fillWithBrush(dc, textPart, textBrush.get());
 
-    TreeLineRow lines = {dc,          scratch1,         scratch2,           R,
-                         index,       state.hasChildren, state.expanded,    state.windowEnabled,
-                         info.lineColor, info.treeBackColor, info.linePen};
+    TreeLineRow lines = {dc, scratch1, scratch2, R, index, state.hasChildren, state.expanded,
+                         state.windowEnabled, info.lineColor, info.treeBackColor, info.linePen};
     if (tc->showItemBitmaps && info.itemBitmap)
         drawTransparentBitmap(scratch1, scratch2, dc, info.itemBitmap, 0, tc->itemBitmapInfo.bmWidth, R.left + tc->gap,
                               centredTop(tc, R, tc->itemBitmapInfo), tc->itemBitmapInfo, info.treeBackColor,

@@ -101,11 +101,7 @@ void releaseContents(TreeControl *tc)
         DeleteObject(tc->defaultButtonBitmap);
         tc->defaultButtonBitmap = nullptr;
     }
-    if (tc->backBrush) {
-        if (!tc->backBrushBorrowed)
-            DeleteObject(tc->backBrush);
-        tc->backBrush = nullptr;
-    }
+    releaseBackBrush(tc);
     freeColumns(tc);
 }
 

@@ -12,6 +12,7 @@
 #include "input/mouse_mode.h"
 #include "input/scrolling.h"
 #include "items/message_table.h"
+#include "paint/paint_control.h"
 
 namespace {
 
@@ -57,13 +58,16 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_KILLFOCUS:      onKillFocus(tc); return 0;
     case WM_ENABLE:         onEnable(tc); return 0;
     case WM_SETREDRAW:      onSetRedraw(tc, wParam); return 0;
+    case WM_PAINT:          paintMessage(tc, (HDC)wParam); return 0;
     case WM_CLOSE:          onClose(tc); return 0;
+    case WM_ERASEBKGND:     return 1;  // the paint covers every pixel
     case WM_SHOWWINDOW:     onShowWindow(tc, wParam); return 0;
     case WM_GETMINMAXINFO:  return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_SETFONT:        onSetFont(tc, (HFONT)wParam, lParam); return 0;
     case WM_GETFONT:        return (LRESULT)tc->font;
     case WM_NCCREATE:       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:      return releaseRecord(tc, wParam, lParam);
+    case WM_PRINT:          paintMessage(tc, (HDC)wParam); return 0;
 
     case WM_LBUTTONDOWN:    onButtonDown(tc, BUTTON_LEFT, 0, wParam, lParam); return 0;
     case WM_LBUTTONDBLCLK:  onButtonDown(tc, BUTTON_LEFT, 1, wParam, lParam); return 0;

@@ -1,6 +1,7 @@
 #include "paint/colors.h"
 
 #include "frame/library.h"
+#include "paint/gdi_objects.h"
 
 namespace {
 
@@ -32,6 +33,13 @@ int refreshColors(TreeControl *tc, HDC dc)
         COLORREF text, back;
         defaultColors(tc, &text, &back);
         HBRUSH answer = (HBRUSH)SendMessageA(parent, WM_CTLCOLORLISTBOX, (WPARAM)dc, (LPARAM)tc->hwnd);
+        // A parent that destroyed the control meanwhile leaves nothing to
+        // colour or paint (and no brush to make).
+        if (tc->destroyed) {
+            if (ownDc)
+                ReleaseDC(tc->hwnd, ownDc);
+            return 0;
+        }
         if (answer) {
             COLORREF dcText = GetTextColor(dc);
             COLORREF dcBack = GetBkColor(dc);
@@ -66,17 +74,25 @@ int refreshColors(TreeControl *tc, HDC dc)
         REPORT_FAILURE("Redraw all due to color change");
     }
 
-    if (tc->backBrush && !tc->backBrushBorrowed)
-        DeleteObject(tc->backBrush);
+    releaseBackBrush(tc);
     if (parentBrush) {
         tc->backBrush = parentBrush;
         tc->backBrushBorrowed = 1;
     } else {
-        tc->backBrush = CreateSolidBrush(tc->textBackColor);
+        tc->backBrush = gdiCreateSolidBrush(tc->textBackColor);
         tc->backBrushBorrowed = 0;
     }
 
     if (ownDc)
         ReleaseDC(tc->hwnd, ownDc);
     return result;
+}
+
+void releaseBackBrush(TreeControl *tc)
+{
+    // The parent's brush stays the parent's.
+    if (!tc->backBrushBorrowed)
+        gdiDeleteObject(tc->backBrush);
+    tc->backBrush = nullptr;
+    tc->backBrushBorrowed = 0;
 }

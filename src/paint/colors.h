@@ -9,4 +9,7 @@
 // paint (dc given); the whole window was invalidated and this paint stops.
 int refreshColors(TreeControl *tc, HDC dc);
 
+// Deletes backBrush unless it is borrowed from the parent, and clears it.
+void releaseBackBrush(TreeControl *tc);
+
 #endif

@@ -1,0 +1,234 @@
+#include "demo_scenes.h"
+
+#include <vector>
+
+#include "brxtree.h"
+
+namespace {
+
+const SceneInfo SCENES[SCENE_COUNT] = {
+    {"tree", "Tree lines and buttons: click a button, or press keypad + / -"},
+    {"columns", "Columns, a title row and item bitmaps"},
+    {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
+    {"three_d", "3-D look with row separators and a pressed title"},
+};
+
+enum Flags : unsigned {
+    COLLAPSED = 1,
+    SELECTED = 2,
+    DISABLED = 4,
+    CARET = 8,
+    PICTURE = 16,    // label bitmap of its own
+    FOLDER = 32,     // a folder even without children
+};
+
+enum Marker { NONE, RED, GREEN, BLUE };
+
+struct Row {
+    int level;
+    const char *texts[4];
+    unsigned flags;
+    Marker marker;
+};
+
+const std::vector<Row> TREE_ROWS = {
+    {0, {"My Project"}, 0, NONE},
+    {1, {"Documents"}, COLLAPSED, NONE},
+    {2, {"Letter to the bank.txt"}, 0, NONE},
+    {2, {"Quarterly report.doc"}, 0, NONE},
+    {1, {"Pictures"}, 0, NONE},
+    {2, {"Holidays"}, COLLAPSED, NONE},
+    {3, {"Beach.jpg"}, PICTURE, NONE},
+    {3, {"Mountains.jpg"}, PICTURE, NONE},
+    {2, {"Garden"}, SELECTED | CARET, NONE},
+    {3, {"Roses.png"}, PICTURE, NONE},
+    {3, {"Tulips.png"}, PICTURE, NONE},
+    {2, {"Portrait.png"}, PICTURE, NONE},
+    {1, {"Music"}, COLLAPSED, NONE},
+    {2, {"Concert.mp3"}, 0, NONE},
+    {1, {"Empty folder"}, FOLDER, NONE},
+    {1, {"readme.txt"}, 0, NONE},
+    {0, {"Archive"}, COLLAPSED, NONE},
+    {1, {"2023"}, FOLDER, NONE},
+    {1, {"2024"}, FOLDER, NONE},
+};
+
+const std::vector<Row> COLUMN_ROWS = {
+    {0, {"Source", "", "Folder", "today"}, 0, NONE},
+    {1, {"main.cpp", "12 KB", "C++ source", "09:14"}, 0, GREEN},
+    {1, {"paint.cpp", "31 KB", "C++ source", "10:02"}, SELECTED | CARET, GREEN},
+    {1, {"notes.txt", "2 KB", "Text", "yesterday"}, 0, BLUE},
+    {0, {"Build", "", "Folder", "10:05"}, 0, NONE},
+    {1, {"BRXTR32.dll", "184 KB", "Library", "10:05"}, 0, RED},
+    {1, {"brxtree_demo.exe", "96 KB", "Program", "10:05"}, 0, RED},
+    {1, {"Logs", "", "Folder", "10:05"}, COLLAPSED, NONE},
+    {2, {"build.log", "7 KB", "Text", "10:05"}, 0, BLUE},
+    {0, {"Tests", "", "Folder", "09:50"}, COLLAPSED, NONE},
+    {1, {"paint_tests.exe", "2.1 MB", "Program", "09:50"}, 0, RED},
+};
+
+const std::vector<Row> MULTIPLE_ROWS = {
+    {0, {"Inbox"}, 0, NONE},
+    {1, {"Meeting on Monday"}, SELECTED, NONE},
+    {1, {"Lunch on Friday?"}, 0, NONE},
+    {1, {"Invoice 2024-117"}, SELECTED, NONE},
+    {1, {"Holiday photos"}, SELECTED | CARET | PICTURE, NONE},
+    {1, {"Newsletter (archived, read only)"}, DISABLED, NONE},
+    {0, {"Sent"}, 0, NONE},
+    {1, {"Re: Meeting on Monday"}, 0, NONE},
+    {0, {"Drafts"}, COLLAPSED, NONE},
+    {1, {"Unfinished letter"}, 0, NONE},
+    {0, {"Trash"}, FOLDER, NONE},
+};
+
+const std::vector<Row> THREE_D_ROWS = {
+    {0, {"Release 1.0", "open", "team"}, 0, NONE},
+    {1, {"Paint pipeline", "done", "paint"}, 0, NONE},
+    {2, {"Row painting", "done", "paint"}, 0, NONE},
+    {2, {"Title row", "done", "paint"}, 0, NONE},
+    {1, {"Mouse input", "in progress", "input"}, SELECTED | CARET, NONE},
+    {1, {"Keyboard", "waiting", "input"}, 0, NONE},
+    {0, {"Release 1.1", "planned", "team"}, COLLAPSED, NONE},
+    {1, {"Drag and drop", "planned", "input"}, 0, NONE},
+};
+
+LRESULT send(HWND tree, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return SendMessageA(tree, message, wParam, lParam);
+}
+
+// Columns with their titles shown as buttons, and separator lines.
+void setColumns(HWND tree, const std::vector<TreeColumn> &columns, const std::vector<const char *> &titles)
+{
+    send(tree, BRXM_SETCOLUMNS, columns.size(), (LPARAM)columns.data());
+    for (size_t c = 0; c < titles.size(); ++c) {
+        send(tree, BRXM_SETTEXTCOLUMN, c);
+        send(tree, BRXM_SETCOLUMNTITLE, 0, (LPARAM)titles[c]);
+    }
+    send(tree, BRXM_SETTEXTCOLUMN, 0);
+    send(tree, BRXM_SETSHOWHEADER, 1);
+    send(tree, BRXM_SETHEADERBUTTONS, 1);
+    send(tree, BRXM_SETROWSEPARATORS, 1);
+}
+
+HBITMAP markerBitmap(const DemoBitmaps &bitmaps, Marker marker)
+{
+    switch (marker) {
+    case RED:   return bitmaps.markerRed;
+    case GREEN: return bitmaps.markerGreen;
+    case BLUE:  return bitmaps.markerBlue;
+    default:    return nullptr;
+    }
+}
+
+void fill(HWND tree, const std::vector<Row> &rows, int columnCount, const DemoBitmaps &bitmaps)
+{
+    for (const Row &row : rows) {
+        int index = (int)send(tree, BRXM_ADDITEM, 0, (LPARAM)row.texts[0]);
+        if (row.level)
+            send(tree, BRXM_SETLEVEL, index, row.level);
+        for (int c = 1; c < columnCount; ++c) {
+            send(tree, BRXM_SETTEXTCOLUMN, c);
+            send(tree, BRXM_SETTEXT, index, (LPARAM)row.texts[c]);
+        }
+        send(tree, BRXM_SETTEXTCOLUMN, 0);
+        if (row.flags & PICTURE)
+            send(tree, BRXM_SETLABELBITMAP, index, (LPARAM)bitmaps.picture);
+        if (row.flags & FOLDER)
+            send(tree, BRXM_SETLABELBITMAP, index, (LPARAM)bitmaps.folderClosed);
+        if (row.marker != NONE)
+            send(tree, BRXM_SETITEMBITMAP, index, (LPARAM)markerBitmap(bitmaps, row.marker));
+        if (row.flags & DISABLED)
+            send(tree, BRXM_ENABLEITEM, index, 0);
+    }
+    // Collapse from the bottom up, so that inner folders stay collapsed
+    // when their parent is opened one level.
+    for (int i = (int)rows.size() - 1; i >= 0; --i)
+        if (rows[i].flags & COLLAPSED)
+            send(tree, BRXM_EXPAND, i, BRXEXPAND_PARAM(0, 0));
+    bool multiple = (GetWindowLongA(tree, GWL_STYLE) & BRXTREESTYLE_MULTIPLESEL) != 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].flags & CARET)
+            send(tree, BRXM_SETCARETINDEX, i);
+        if (rows[i].flags & SELECTED)
+            multiple ? send(tree, BRXM_SETSEL, 1, (LPARAM)i) : send(tree, BRXM_SETCURSEL, i);
+    }
+}
+
+HWND createTree(HWND parent, const RECT &bounds, DWORD style, int id, HFONT font, const DemoBitmaps &bitmaps)
+{
+    HWND tree = CreateWindowExA(0, BRXTREE_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | style,
+                                bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                parent, (HMENU)(INT_PTR)id, GetModuleHandleA(nullptr), nullptr);
+    if (!tree)
+        return nullptr;
+    send(tree, WM_SETFONT, (WPARAM)font, 0);
+    send(tree, BRXM_SETHEADERFONT, (WPARAM)font, 0);
+    // Folder and document pictures before each text; they also set the
+    // indentation to their width. Top-level folders get buttons too.
+    TreeBitmapSet labels = {bitmaps.folderClosed, bitmaps.folderOpen, bitmaps.document};
+    send(tree, BRXM_SETLABELBITMAPS, 0, (LPARAM)&labels);
+    send(tree, BRXM_SETSHOWROOTBUTTONS, 1);
+    return tree;
+}
+
+}  // namespace
+
+const SceneInfo &sceneInfo(int kind)
+{
+    return SCENES[kind];
+}
+
+HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font)
+{
+    const DWORD notify = BRXTREESTYLE_NOTIFY | WS_VSCROLL;
+    int id = 100 + kind;
+    HWND tree = nullptr;
+    switch (kind) {
+    case SCENE_TREE:
+        tree = createTree(parent, bounds, notify, id, font, bitmaps);
+        fill(tree, TREE_ROWS, 1, bitmaps);
+        break;
+    case SCENE_COLUMNS:
+        tree = createTree(parent, bounds, notify, id, font, bitmaps);
+        setColumns(tree,
+                   {{118, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
+                    {84, BRXFORMAT_RIGHT, BRXFORMAT_RIGHT, nullptr},
+                    {96, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
+                    {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}},
+                   {"Name", "Size", "Type", "Modified"});
+        send(tree, BRXM_SETITEMBITMAP, (WPARAM)-1, (LPARAM)bitmaps.markerRed);
+        fill(tree, COLUMN_ROWS, 4, bitmaps);
+        break;
+    case SCENE_MULTIPLE:
+        tree = createTree(parent, bounds, notify | BRXTREESTYLE_MULTIPLESEL, id, font, bitmaps);
+        fill(tree, MULTIPLE_ROWS, 1, bitmaps);
+        break;
+    case SCENE_3D:
+        tree = createTree(parent, bounds, notify, id, font, bitmaps);
+        setColumns(tree,
+                   {{120, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
+                    {104, BRXFORMAT_CENTER, BRXFORMAT_CENTER, nullptr},
+                    {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}},
+                   {"Task", "Status", "Owner"});
+        send(tree, BRXM_SET3DLOOK, 1);
+        send(tree, BRXM_SETPRESSEDCOLUMN, 1);
+        fill(tree, THREE_D_ROWS, 3, bitmaps);
+        break;
+    default:
+        break;
+    }
+    return tree;
+}
+
+const char *actOnNotification(HWND tree, int code)
+{
+    if (code != BRXN_LCLICKBUTTON && code != BRXN_LDBLCLKTEXT)
+        return nullptr;
+    int item = (int)send(tree, BRXM_GETCARETINDEX);
+    if (send(tree, BRXM_GETCHILDCOUNT, item, 0) <= 0)
+        return nullptr;
+    bool expanded = send(tree, BRXM_ISEXPANDED, item) != 0;
+    send(tree, BRXM_EXPAND, item, BRXEXPAND_PARAM(!expanded, 0));
+    return expanded ? "collapsed" : "expanded";
+}

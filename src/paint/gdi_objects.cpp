@@ -1,0 +1,67 @@
+#include "paint/gdi_objects.h"
+
+namespace {
+
+long liveObjects = 0;
+long failCountdown[GDI_KIND_COUNT] = {};
+
+// False when the test seam makes this creation fail.
+bool mayCreate(GdiKind kind)
+{
+    if (failCountdown[kind] > 0 && --failCountdown[kind] == 0)
+        return false;
+    return true;
+}
+
+template <typename Handle>
+Handle counted(Handle object)
+{
+    if (object)
+        ++liveObjects;
+    return object;
+}
+
+}  // namespace
+
+HDC gdiCreateCompatibleDC(HDC dc)
+{
+    return mayCreate(GDI_KIND_DC) ? counted(CreateCompatibleDC(dc)) : nullptr;
+}
+
+HBITMAP gdiCreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel)
+{
+    return mayCreate(GDI_KIND_BITMAP) ? counted(CreateBitmap(width, height, planes, bitsPerPixel, nullptr))
+                                      : nullptr;
+}
+
+HBRUSH gdiCreateSolidBrush(COLORREF color)
+{
+    return mayCreate(GDI_KIND_BRUSH) ? counted(CreateSolidBrush(color)) : nullptr;
+}
+
+HPEN gdiCreatePen(int style, int width, COLORREF color)
+{
+    return mayCreate(GDI_KIND_PEN) ? counted(CreatePen(style, width, color)) : nullptr;
+}
+
+void gdiDeleteObject(HGDIOBJ object)
+{
+    if (object && DeleteObject(object))
+        --liveObjects;
+}
+
+void gdiDeleteDC(HDC dc)
+{
+    if (dc && DeleteDC(dc))
+        --liveObjects;
+}
+
+long gdiLiveObjects()
+{
+    return liveObjects;
+}
+
+void gdiFailCreation(GdiKind kind, long k)
+{
+    failCountdown[kind] = k > 0 ? k : 0;
+}

@@ -1,0 +1,37 @@
+// The drawing routines that rows and the title row are made of. They keep
+// no state and delete every GDI object they create before they return.
+#ifndef BRXTREE_PRIMITIVES_H
+#define BRXTREE_PRIMITIVES_H
+
+#include "frame/tree_control.h"
+
+// Raster operations for the mask blits: where the mask is 1 the brush
+// replaces the pixel (the transparent parts), and where the mask is 0 the
+// brush is painted (the image's own pixels, for the embossed look).
+const DWORD ROP_BRUSH_WHERE_MASK_SET = 0xE20746;
+const DWORD ROP_BRUSH_WHERE_MASK_CLEAR = 0xB8074A;
+
+// Draws width x info.bmHeight pixels of bitmap from (sourceX, 0) at (x, y);
+// pixels of the colour of the image's top-left pixel show background. Not
+// enabled: the image becomes a grey shape with a light edge one pixel down
+// and right. The two scratch memory DCs come from the paint.
+void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, int sourceX, int width, int x, int y,
+                           const BITMAP &info, COLORREF background, int enabled);
+
+// A text aligned in its cell as the format word says (BRXFORMAT_*),
+// centred vertically, cut at the cell's right edge, ampersands shown.
+void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format);
+
+// A one-pixel frame: highlight on the top and left and shadow on the
+// bottom and right when raised, the other way round when sunken.
+void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised);
+
+// A separator line: button shadow with the 3-D look, else button face.
+void fillSeparator(const TreeControl *tc, HDC dc, int x, int y, int width, int height);
+
+// Fills a rectangle with a solid brush of one colour, or with a brush
+// given; an empty or inverted rectangle fills nothing.
+void fillSolid(HDC dc, const RECT &area, COLORREF color);
+void fillWithBrush(HDC dc, const RECT &area, HBRUSH brush);
+
+#endif

@@ -1,0 +1,180 @@
+#include "paint/row_paint.h"
+
+#include "items/item_array.h"
+#include "paint/gdi_objects.h"
+#include "paint/geometry.h"
+#include "paint/primitives.h"
+
+namespace {
+
+struct RowState {
+    int hasChildren;
+    int expanded;
+    int selected;
+    int windowEnabled;
+    int enabled;
+};
+
+RowState rowState(const TreeControl *tc, int index)
+{
+    RowState state;
+    state.hasChildren = hasChildren(tc, index) ? 1 : 0;
+    state.expanded = isExpanded(tc, index) ? 1 : 0;
+    state.selected = isSelected(tc, index) ? 1 : 0;
+    state.windowEnabled = IsWindowEnabled(tc->hwnd) ? 1 : 0;
+    state.enabled = state.windowEnabled && (tc->items[index]->flags & ITEM_ENABLED) ? 1 : 0;
+    return state;
+}
+
+// The image of a state or label set for an item in this state.
+HBITMAP chooseFromSet(const HBITMAP *set, const RowState &state)
+{
+    if (state.expanded)
+        return set[SET_EXPANDED_PARENT];
+    return state.hasChildren ? set[SET_COLLAPSED_PARENT] : set[SET_LEAF];
+}
+
+// The record offered to the paint callback, with the colours of the row's
+// selection and disabled state.
+TreeRowPaintInfo rowPaintInfo(const TreeControl *tc, int index, const RowState &state)
+{
+    TreeItem *item = tc->items[index];
+    TreeRowPaintInfo info = {};
+    info.controlId = GetDlgCtrlID(tc->hwnd);
+    info.hwnd = tc->hwnd;
+    info.index = index;
+    info.selected = state.selected;
+    info.hasChildren = state.hasChildren;
+    info.expanded = state.expanded;
+    info.columnCount = tc->columnCount;
+    info.lineColor = tc->lineColor;
+    info.treeBackColor = tc->treeBackColor;
+    info.textColor = tc->textColor;
+    info.textBackColor = tc->textBackColor;
+    if (!state.windowEnabled) {
+        info.lineColor = info.textColor = GetSysColor(COLOR_GRAYTEXT);
+        info.treeBackColor = info.textBackColor = tc->textBackColor;
+    } else if (!state.enabled) {
+        info.textColor = GetSysColor(COLOR_GRAYTEXT);  // a disabled item is never highlighted
+    } else if (state.selected && (tc->threeDLook || tc->highlightTextOnly)) {
+        info.textColor = GetSysColor(COLOR_HIGHLIGHTTEXT);
+        info.textBackColor = GetSysColor(COLOR_HIGHLIGHT);
+    } else if (state.selected) {
+        info.lineColor = info.textColor = GetSysColor(COLOR_HIGHLIGHTTEXT);
+        info.treeBackColor = info.textBackColor = GetSysColor(COLOR_HIGHLIGHT);
+    }
+    info.font = tc->font;
+    info.itemBitmap = item->itemBitmap;
+    info.stateBitmap = chooseFromSet(tc->stateBitmaps, state);
+    info.labelBitmap = item->labelBitmap ? item->labelBitmap : chooseFromSet(tc->labelBitmaps, state);
+    info.linePen = nullptr;
+    info.enabled = state.enabled;
+    info.texts = item->texts;
+    return info;
+}
+
+int centredTop(const TreeControl *tc, const RECT &R, const BITMAP &info)
+{
+    return R.top + (tc->rowHeight - info.bmHeight) / 2;
+}
+
+void drawFrames(const TreeControl *tc, HDC dc, const RECT &R, int level, int selected)
+{
+    if (tc->threeDLook) {
+        // The right edges fall outside the row: the frame shows its left,
+        // top and bottom edges, two pixels thick.
+        int left = R.left + textStart(tc, level);
+        for (int i = 0; i < 2; ++i)
+            drawFrame3D(dc, left + i, R.top + i, R.right + 1, R.bottom - i, selected);
+    } else if (tc->rowSeparators) {
+        fillSeparator(tc, dc, R.left, R.bottom - 1, R.right - R.left, 1);
+    }
+}
+
+}  // namespace
+
+void paintRowTexts(const TreeControl *tc, HDC dc, int level, char *const *texts, const RECT &R)
+{
+    int last = tc->columnCount - 1;
+    int margin = tc->indentWidth / 2;
+    for (int c = 0; c <= last; ++c) {
+        int left = columnLeft(tc, c, level);
+        int width = columnRight(tc, c, level) - left;
+        int x = R.left + left;
+        if (texts && texts[c]) {
+            // The last column keeps no right margin.
+            int textWidth = c == last ? width - margin : width - tc->indentWidth;
+            drawCellText(dc, texts[c], x + margin, R.top, textWidth, tc->rowHeight, tc->columns[c].cellFormat);
+        }
+        if (tc->rowSeparators && tc->columnCount > 1)
+            fillSeparator(tc, dc, x + width - 1, R.top, 1, tc->rowHeight);
+    }
+}
+
+void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, const RECT &row, AncestorPath *path)
+{
+    AncestorPath ownPath;
+    if (!path) {
+        resetAncestorPath(&ownPath);
+        path = &ownPath;
+    }
+    const TreeItem *item = tc->items[index];
+    RowState state = rowState(tc, index);
+    TreeRowPaintInfo info = rowPaintInfo(tc, index, state);
+    if (tc->paintCallback) {
+        tc->paintCallback(tc->hwnd, &info, tc->paintCallbackData);
+        // The callback may have sent messages that changed the items (or
+        // destroyed the control). A row whose item went away shows only
+        // background; the change has invalidated it for the next paint.
+        resetAncestorPath(path);
+        if (tc->destroyed || !validIndex(tc, index) || tc->items[index] != item || !isShown(tc, index)) {
+            fillSolid(dc, row, tc->textBackColor);
+            return;
+        }
+        state = rowState(tc, index);
+    }
+    if (!state.windowEnabled)
+        info.enabled = 0;
+
+    int level = itemLevel(tc, index);
+    RECT R = row;
+    R.left -= tc->hScrollPos;
+    Selection font(dc, info.font);
+    OwnedBrush treeBrush(gdiCreateSolidBrush(info.treeBackColor));
+    OwnedBrush textBrush(gdiCreateSolidBrush(info.textBackColor));
+
+    int textLeft = R.left + textStart(tc, level);
+    RECT treePart = {R.left, R.top, textLeft < R.right ? textLeft : R.right, R.bottom};
+    RECT textPart = {textLeft, R.top, R.right, R.bottom};
+    fillWithBrush(dc, treePart, treeBrush.get());
+    fillWithBrush(dc, textPart, textBrush.get());
+
+    TreeLineRow lines = {dc, scratch1, scratch2, R, index, state.hasChildren, state.expanded,
+                         state.windowEnabled, info.lineColor, info.treeBackColor, info.linePen};
+    if (tc->showItemBitmaps && info.itemBitmap)
+        drawTransparentBitmap(scratch1, scratch2, dc, info.itemBitmap, 0, tc->itemBitmapInfo.bmWidth, R.left + tc->gap,
+                              centredTop(tc, R, tc->itemBitmapInfo), tc->itemBitmapInfo, info.treeBackColor,
+                              state.windowEnabled);
+    if (tc->showStateBitmaps && info.stateBitmap)
+        drawTransparentBitmap(scratch1, scratch2, dc, info.stateBitmap, 0, tc->stateBitmapInfo.bmWidth,
+                              R.left + tc->gap + itemBitmapSpan(tc), centredTop(tc, R, tc->stateBitmapInfo),
+                              tc->stateBitmapInfo, info.treeBackColor, state.windowEnabled);
+    if (tc->showRootButtons && level == 0 && state.hasChildren)
+        drawExpandButton(tc, lines, R.left + tc->gap + itemBitmapSpan(tc) + stateBitmapSpan(tc));
+    if (tc->showLines)
+        drawTreeLines(tc, lines, path);
+    // The label bitmap follows the item's own enabled state, so a disabled
+    // item's label is embossed even in an enabled window.
+    if (tc->showLabelBitmaps && info.labelBitmap)
+        drawTransparentBitmap(scratch1, scratch2, dc, info.labelBitmap, 0, tc->labelBitmapInfo.bmWidth,
+                              R.left + treeOrigin(tc) + level * indentStep(tc),
+                              centredTop(tc, R, tc->labelBitmapInfo), tc->labelBitmapInfo, info.treeBackColor,
+                              info.enabled);
+
+    COLORREF savedBack = SetBkColor(dc, info.textBackColor);
+    COLORREF savedText = SetTextColor(dc, info.textColor);
+    paintRowTexts(tc, dc, level, info.texts, R);
+    drawFrames(tc, dc, R, level, state.selected);
+    SetTextColor(dc, savedText);
+    SetBkColor(dc, savedBack);
+}

@@ -1,0 +1,168 @@
+#include "paint_fixture.h"
+
+Canvas::Canvas(int width, int height, COLORREF color) : cx(width), cy(height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = cx;
+    info.bmiHeader.biHeight = -cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *data = nullptr;
+    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &data, nullptr, 0);
+    bits = (const DWORD *)data;
+    memory = CreateCompatibleDC(nullptr);
+    previous = SelectObject(memory, bitmap);
+    fill(color);
+}
+
+Canvas::~Canvas()
+{
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+}
+
+COLORREF Canvas::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= cx || y >= cy)
+        return CLR_INVALID;
+    GdiFlush();
+    DWORD p = bits[y * cx + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+void Canvas::fill(COLORREF color)
+{
+    RECT all = {0, 0, cx, cy};
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+}
+
+InkBox findInk(const PixelReader &at, const RECT &area, COLORREF background)
+{
+    InkBox box;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            if (at(x, y) == background)
+                continue;
+            if (!box.found) {
+                box = {true, x, y, x + 1, y + 1};
+                continue;
+            }
+            box.left = x < box.left ? x : box.left;
+            box.right = x + 1 > box.right ? x + 1 : box.right;
+            box.bottom = y + 1;
+        }
+    return box;
+}
+
+int countColor(const PixelReader &at, const RECT &area, COLORREF color)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (at(x, y) == color)
+                ++n;
+    return n;
+}
+
+namespace {
+
+bool between(int value, int a, int b)
+{
+    return value >= (a < b ? a : b) && value <= (a < b ? b : a);
+}
+
+}  // namespace
+
+bool inkBlendsTo(const PixelReader &at, const RECT &area, COLORREF background, COLORREF ink)
+{
+    bool sawInk = false;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            COLORREF p = at(x, y);
+            if (p == background)
+                continue;
+            if (!between(GetRValue(p), GetRValue(background), GetRValue(ink)) ||
+                !between(GetGValue(p), GetGValue(background), GetGValue(ink)) ||
+                !between(GetBValue(p), GetBValue(background), GetBValue(ink)))
+                return false;
+            sawInk = sawInk || p == ink;
+        }
+    return sawInk;
+}
+
+RECT PaintTest::rowBand(int row, int left, int right) const
+{
+    RECT band = {left, rowTop(row), right < 0 ? clientWidth(tc()) : right, rowTop(row) + rowHeight()};
+    return band;
+}
+
+int PaintTest::buttonLeft(int parentLevel) const
+{
+    int s = indentStep(tc());
+    return treeOrigin(tc()) + parentLevel * s + (s - imageWidth(tc())) / 2;
+}
+
+int PaintTest::buttonTop(int row) const
+{
+    return rowTop(row) + (rowHeight() - tc()->buttonBitmapInfo.bmHeight) / 2;
+}
+
+void PaintTest::focusTree()
+{
+    SetFocus(tree);
+    ASSERT_EQ(GetFocus(), tree);
+}
+
+void PaintTest::settleColors()
+{
+    InvalidateRect(tree, nullptr, FALSE);
+    UpdateWindow(tree);
+    pumpMessages();
+}
+
+void PaintTest::selectColumns(std::initializer_list<LONG> widths, DWORD cellFormat, DWORD titleFormat)
+{
+    std::vector<TreeColumn> columns;
+    for (LONG w : widths)
+        columns.push_back({w, cellFormat, titleFormat, nullptr});
+    ASSERT_EQ(send(BRXM_SETCOLUMNS, columns.size(), (LPARAM)columns.data()), 1);
+}
+
+void PaintTest::setTitle(int column, const char *title)
+{
+    send(BRXM_SETTEXTCOLUMN, column);
+    ASSERT_EQ(send(BRXM_SETCOLUMNTITLE, 0, (LPARAM)title), 1);
+    send(BRXM_SETTEXTCOLUMN, 0);
+}
+
+void PaintTest::setText(int index, int column, const char *value)
+{
+    send(BRXM_SETTEXTCOLUMN, column);
+    ASSERT_EQ(send(BRXM_SETTEXT, index, (LPARAM)value), 1);
+    send(BRXM_SETTEXTCOLUMN, 0);
+}
+
+HBITMAP makeTestBitmap(COLORREF color, int width, int height, COLORREF key)
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    RECT all = {0, 0, width, height};
+    RECT firstColumn = {0, 0, 1, height};
+    HBRUSH body = CreateSolidBrush(color);
+    HBRUSH transparent = CreateSolidBrush(key);
+    FillRect(dc, &all, body);
+    FillRect(dc, &firstColumn, transparent);
+    DeleteObject(body);
+    DeleteObject(transparent);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return bitmap;
+}

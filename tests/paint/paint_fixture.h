@@ -1,0 +1,104 @@
+// Shared pieces of the painting tests: a DIB canvas of any size, helpers
+// that find where ink lies, and a fixture that knows the control's row
+// geometry from its record.
+#ifndef BRXTREE_TEST_PAINT_FIXTURE_H
+#define BRXTREE_TEST_PAINT_FIXTURE_H
+
+#include "support/printed_image.h"
+#include "support/tree_fixture.h"
+
+#include <functional>
+
+#include "paint/geometry.h"
+
+// A 32-bit top-down DIB section selected into a memory DC, filled with
+// one colour; for painting with WM_PRINT at sizes other than the client
+// area, and for calling the drawing routines directly.
+class Canvas {
+public:
+    Canvas(int width, int height, COLORREF fill = UNPAINTED);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    HDC dc() const { return memory; }
+    int width() const { return cx; }
+    int height() const { return cy; }
+    COLORREF at(int x, int y) const;
+    void fill(COLORREF color);
+
+private:
+    int cx, cy;
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    const DWORD *bits = nullptr;
+};
+
+using PixelReader = std::function<COLORREF(int x, int y)>;
+
+inline PixelReader pixels(const PrintedImage &image)
+{
+    return [&image](int x, int y) { return image.at(x, y); };
+}
+
+inline PixelReader pixels(const Canvas &canvas)
+{
+    return [&canvas](int x, int y) { return canvas.at(x, y); };
+}
+
+// Pixels in the area whose colour differs from the background: text ink.
+struct InkBox {
+    bool found = false;
+    int left = 0, top = 0, right = 0, bottom = 0;   // right and bottom exclusive
+};
+InkBox findInk(const PixelReader &at, const RECT &area, COLORREF background);
+
+// Pixels of exactly this colour in the area.
+int countColor(const PixelReader &at, const RECT &area, COLORREF color);
+
+// Every pixel of the area whose colour differs from the background lies
+// on the way from the background to ink (antialiased text of that colour).
+bool inkBlendsTo(const PixelReader &at, const RECT &area, COLORREF background, COLORREF ink);
+
+inline COLORREF sys(int index)
+{
+    return GetSysColor(index);
+}
+
+const COLORREF BLACK = RGB(0, 0, 0);
+const COLORREF WHITE = RGB(255, 255, 255);
+const COLORREF RED = RGB(255, 0, 0);
+const COLORREF PURPLE = RGB(128, 0, 128);
+const COLORREF DARK_CYAN = RGB(0, 128, 128);
+const COLORREF GREY = RGB(128, 128, 128);
+
+class PaintTest : public TreeTest {
+protected:
+    const TreeControl *tc() const { return record(); }
+    int rowHeight() const { return tc()->rowHeight; }
+    int rowTop(int row) const { return headerHeight(tc()) + row * rowHeight(); }
+    int rowMid(int row) const { return rowTop(row) + rowHeight() / 2; }
+    RECT rowBand(int row, int left = 0, int right = -1) const;
+
+    // Centre of the level-k indentation cell and the tree origin, content x.
+    int cellCentre(int level) const { return treeOrigin(tc()) + level * indentStep(tc()) + indentStep(tc()) / 2; }
+    // Left edge of the expand/collapse button of an item whose parent has
+    // level p, and its top in the given row.
+    int buttonLeft(int parentLevel) const;
+    int buttonTop(int row) const;
+
+    void focusTree();
+    // Lets the control take its colours: the first paint after a change of
+    // colours paints nothing and invalidates the window.
+    void settleColors();
+    void selectColumns(std::initializer_list<LONG> widths, DWORD cellFormat = 0, DWORD titleFormat = 0);
+    void setTitle(int column, const char *title);
+    void setText(int index, int column, const char *value);
+};
+
+// A bitmap of one colour whose first column has the key colour (so its
+// top-left pixel makes it transparent); the caller deletes it.
+HBITMAP makeTestBitmap(COLORREF color, int width = 16, int height = 16, COLORREF key = PURPLE);
+
+#endif

@@ -29,6 +29,11 @@ double now()
     return (double)counter.QuadPart / (double)frequency.QuadPart;
 }
 
+double min(double a, double b)
+{
+    return a < b ? a : b;
+}
+
 // Bytes the process heaps hold in busy blocks, their overhead included.
 size_t heapBytesInUse()
 {
@@ -60,7 +65,7 @@ struct Figures {
     double sortSiblings = 0;    // seconds for one sort
     double deleteFront = 0;     // seconds per deletion
     double reset = 0;           // seconds for one reset
-    double requestedBytesPerItem = 0;
+    double blocksPerItem = 0;
     double heapBytesPerItem = 0;
 };
 
@@ -121,12 +126,10 @@ Figures Bench::run(int n)
     tree = createTree();
     send(WM_SETREDRAW, 0);
     long blocksBefore = memoryLiveBlocks();
-    size_t requestedBefore = memoryLiveBytes();
     size_t heapBefore = heapBytesInUse();
     load(n, nullptr);
-    f.requestedBytesPerItem = (double)(memoryLiveBytes() - requestedBefore) / n;
+    f.blocksPerItem = (double)(memoryLiveBlocks() - blocksBefore) / n;
     f.heapBytesPerItem = (double)(heapBytesInUse() - heapBefore) / n;
-    (void)blocksBefore;
     DestroyWindow(tree);
 
     // Loading with redraw on: every addition invalidates rows and updates
@@ -150,14 +153,18 @@ Figures Bench::run(int n)
     load(n, "item");
     f.loadRedrawOff = (now() - start) / n;
 
-    start = now();
-    for (int i = 0; i < n; i += 10)
-        send(BRXM_EXPAND, i, MAKELPARAM(0, 0));
-    f.collapseAll = now() - start;
-    start = now();
-    for (int i = 0; i < n; i += 10)
-        send(BRXM_EXPAND, i, MAKELPARAM(1, 1));
-    f.expandAll = now() - start;
+    // Short passes over the whole list: the best of several rounds.
+    f.collapseAll = f.expandAll = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        start = now();
+        for (int i = 0; i < n; i += 10)
+            send(BRXM_EXPAND, i, MAKELPARAM(0, 0));
+        f.collapseAll = min(f.collapseAll, now() - start);
+        start = now();
+        for (int i = 0; i < n; i += 10)
+            send(BRXM_EXPAND, i, MAKELPARAM(1, 1));
+        f.expandAll = min(f.expandAll, now() - start);
+    }
 
     // The caret and the top index across the list, with redraw on.
     send(WM_SETREDRAW, 1);
@@ -183,6 +190,12 @@ Figures Bench::run(int n)
     start = now();
     send(BRXM_RESETCONTENT);
     f.reset = now() - start;
+    for (int round = 0; round < 2; ++round) {
+        load(n, "item");
+        start = now();
+        send(BRXM_RESETCONTENT);
+        f.reset = min(f.reset, now() - start);
+    }
     DestroyWindow(tree);
 
     // Sorting 10,000 siblings in random order under one parent, with the
@@ -238,7 +251,7 @@ int main()
     printRow("sort 10,000 siblings", "ms", a.sortSiblings, b.sortSiblings, 1e3);
     printf("(*) 2,000 items appended to a list of N items\n");
     printf("\nMemory per item without texts (%d-bit build)\n", (int)(sizeof(void *) * 8));
-    printf("%-34s %12.1f %12.1f\n", "bytes requested from the heap", a.requestedBytesPerItem, b.requestedBytesPerItem);
-    printf("%-34s %12.1f %12.1f\n", "heap bytes in use (with overhead)", a.heapBytesPerItem, b.heapBytesPerItem);
+    printf("%-34s %12.2f %12.2f\n", "heap blocks", a.blocksPerItem, b.blocksPerItem);
+    printf("%-34s %12.1f %12.1f\n", "heap bytes (blocks, overhead, array)", a.heapBytesPerItem, b.heapBytesPerItem);
     return 0;
 }

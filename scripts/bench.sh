@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the 32-bit control and runs every benchmark under Wine; each
-# prints its own figures.
+# Builds the 32-bit control and runs the benchmarks under Wine (all of
+# them, or those named: ./scripts/bench.sh tree_bench); each prints its
+# own figures.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh" i686
@@ -8,8 +9,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 brxtree_prepare_prefix
 brxtree_start_wineserver
 trap brxtree_stop_wineserver EXIT
-for program in "$root"/build/i686/bench/*.exe; do
-    echo "== $(basename "$program")"
-    wine "$program" "$@"
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    for program in "$root"/build/i686/bench/*.exe; do
+        names+=("$(basename "$program" .exe)")
+    done
+fi
+for name in "${names[@]}"; do
+    echo "== $name"
+    wine "$root/build/i686/bench/$name.exe"
     echo
 done

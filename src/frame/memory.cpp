@@ -1,6 +1,5 @@
 #include "frame/memory.h"
 
-#include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -8,7 +7,6 @@ namespace {
 
 long failCountdown;
 long liveBlocks;
-size_t liveBytes;
 
 // True when the allocation being made is the one a test asked to fail.
 bool allocationRefused()
@@ -30,20 +28,13 @@ long memoryLiveBlocks()
     return liveBlocks;
 }
 
-size_t memoryLiveBytes()
-{
-    return liveBytes;
-}
-
 void *heapAlloc(size_t bytes)
 {
     if (allocationRefused())
         return nullptr;
     void *block = malloc(bytes ? bytes : 1);
-    if (block) {
+    if (block)
         ++liveBlocks;
-        liveBytes += _msize(block);
-    }
     return block;
 }
 
@@ -61,11 +52,7 @@ void *heapResize(void *block, size_t bytes)
         return heapAlloc(bytes);
     if (allocationRefused())
         return nullptr;
-    size_t before = _msize(block);
-    void *moved = realloc(block, bytes ? bytes : 1);
-    if (moved)
-        liveBytes = liveBytes - before + _msize(moved);
-    return moved;
+    return realloc(block, bytes ? bytes : 1);
 }
 
 void heapFree(void *block)
@@ -73,7 +60,6 @@ void heapFree(void *block)
     if (!block)
         return;
     --liveBlocks;
-    liveBytes -= _msize(block);
     free(block);
 }
 

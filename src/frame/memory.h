@@ -21,8 +21,7 @@ void  localFree(void *block);
 // 0 switches failing off. Counts every allocation and resize of the seam.
 void memoryFailAllocation(long k);
 
-// Blocks handed out and not yet freed, for leak checks and benchmarks.
-long   memoryLiveBlocks();
-size_t memoryLiveBytes();
+// Blocks handed out and not yet freed, for leak checks.
+long memoryLiveBlocks();
 
 #endif

@@ -1,5 +1,6 @@
 // Releases and moves, handed to the tracking mode that the press started.
 #include "input/column_resize.h"
+#include "input/drag_drop.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
 #include "input/mouse_selection.h"
@@ -31,6 +32,8 @@ void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM positio
         releaseTitlePress(tc, x, y);
     else if (tc->pressedButtonItem != -1)
         ;   // a held expand/collapse button needs nothing but the end of the mode
+    else if (tc->dragArmed && tc->dragging)
+        dropDrag(tc);
     else if (tc->downItem != -1 && tc->dragInfo.dragTargetItem == tc->downItem)
         applyDeferredSelection(tc, keys);
     EndMouseMode(tc);
@@ -46,8 +49,10 @@ void onMouseMove(TreeControl *tc, WPARAM keys, LPARAM position)
         trackTitlePress(tc, x, y);
     else if (tc->resizeColumn != -1)
         trackColumnResize(tc, x);
-    else if (tc->pressedButtonItem != -1 || tc->dragArmed)
+    else if (tc->pressedButtonItem != -1)
         ;   // moves are ignored while an expand/collapse button is held
+    else if (tc->dragArmed)
+        trackDrag(tc, x, y, keys);
     else if (tc->itemCount > 0)
         trackSelection(tc, y, keys);
 }

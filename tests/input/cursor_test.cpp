@@ -17,6 +17,8 @@ TEST(Cursors, LoadFromTheModuleWithTheirHotSpotsOnTheDrawing)
         int id;
         DWORD hotX, hotY;
     } cases[] = {
+        {IDC_DRAG_OUTSIDE, 15, 15},
+        {IDC_DRAG_INSIDE, 5, 9},
         {IDC_RESIZE_COLUMN, 15, 15},
     };
     for (const auto &c : cases) {

@@ -1,14 +1,17 @@
 #include "input/header_press.h"
 
-#include "paint/geometry.h"
+#include "input/column_resize.h"
+#include "input/title_press.h"
+#include "input/title_row.h"
 
 bool headerPress(TreeControl *tc, int x, int y)
 {
-    if (!tc->headerShown)
+    if (!inTitleRow(tc, x, y))
         return false;
-    RECT titleRow;
-    GetClientRect(tc->hwnd, &titleRow);
-    titleRow.bottom = titleRow.top + headerHeight(tc);
-    POINT point = {x, y};
-    return PtInRect(&titleRow, point) != 0;
+    int column = resizableSeparatorAt(tc, x + tc->hScrollPos);
+    if (column >= 0)
+        beginColumnResize(tc, column);
+    else
+        beginTitlePress(tc);
+    return true;
 }

@@ -18,4 +18,8 @@ void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM positio
 // the capture.
 void onMouseMove(TreeControl *tc, WPARAM keys, LPARAM position);
 
+// WM_SETCURSOR: sets the cursor for the pointer's position, whatever the
+// hit-test code; 1 when it set the resize cursor.
+LRESULT onSetCursor(TreeControl *tc);
+
 #endif

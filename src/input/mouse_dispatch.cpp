@@ -1,7 +1,10 @@
 // Releases and moves, handed to the tracking mode that the press started.
+#include "input/column_resize.h"
+#include "input/drag_drop.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
 #include "input/mouse_selection.h"
+#include "input/title_press.h"
 
 namespace {
 
@@ -12,7 +15,7 @@ bool holdsCapture(const TreeControl *tc)
 
 }  // namespace
 
-void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM)
+void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM position)
 {
     if (tc->dragInfo.mouseButtonState != button)
         return;
@@ -21,9 +24,17 @@ void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM)
         tc->dragInfo.mouseButtonState = 0;
         return;
     }
-    // A held expand/collapse button needs nothing but the end of the mode.
-    if (tc->pressedButtonItem == -1 && tc->downItem != -1 &&
-        tc->dragInfo.dragTargetItem == tc->downItem)
+    int x = (short)LOWORD(position);
+    int y = (short)HIWORD(position);
+    if (tc->resizeColumn != -1)
+        releaseColumnResize(tc, x);
+    else if (tc->titleClickColumn != -1)
+        releaseTitlePress(tc, x, y);
+    else if (tc->pressedButtonItem != -1)
+        ;   // a held expand/collapse button needs nothing but the end of the mode
+    else if (tc->dragArmed && tc->dragging)
+        dropDrag(tc);
+    else if (tc->downItem != -1 && tc->dragInfo.dragTargetItem == tc->downItem)
         applyDeferredSelection(tc, keys);
     EndMouseMode(tc);
 }
@@ -32,10 +43,16 @@ void onMouseMove(TreeControl *tc, WPARAM keys, LPARAM position)
 {
     if (!holdsCapture(tc))
         return;
-    // Moves are ignored while an expand/collapse button is held, and do
-    // not change the selection while a drag is armed.
-    if (tc->pressedButtonItem != -1 || tc->dragArmed)
-        return;
-    if (tc->itemCount > 0)
-        trackSelection(tc, (short)HIWORD(position), keys);
+    int x = (short)LOWORD(position);
+    int y = (short)HIWORD(position);
+    if (tc->titleClickColumn != -1)
+        trackTitlePress(tc, x, y);
+    else if (tc->resizeColumn != -1)
+        trackColumnResize(tc, x);
+    else if (tc->pressedButtonItem != -1)
+        ;   // moves are ignored while an expand/collapse button is held
+    else if (tc->dragArmed)
+        trackDrag(tc, x, y, keys);
+    else if (tc->itemCount > 0)
+        trackSelection(tc, y, keys);
 }

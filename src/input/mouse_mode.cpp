@@ -1,6 +1,7 @@
 #include "input/mouse_mode.h"
 
 #include "frame/notify.h"
+#include "input/resize_line.h"
 #include "paint/geometry.h"
 
 void EndMouseMode(TreeControl *tc)
@@ -25,13 +26,7 @@ void EndMouseMode(TreeControl *tc)
     }
     if (tc->resizeColumn != -1) {
         tc->resizeColumn = -1;
-        if (!IsRectEmpty(&tc->resizeLineRect)) {
-            // The line was drawn in XOR mode: drawing it again erases it.
-            HDC dc = GetDC(hwnd);
-            DrawFocusRect(dc, &tc->resizeLineRect);
-            ReleaseDC(hwnd, dc);
-            SetRectEmpty(&tc->resizeLineRect);
-        }
+        eraseResizeLine(tc);
     }
     if (tc->dragArmed) {
         // Disarmed before the parent hears of it, so that a parent that

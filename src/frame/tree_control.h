@@ -131,6 +131,11 @@ struct TreeControl {
     // Set by WM_DESTROY: the messages that still arrive get default
     // processing.
     int         destroyed;
+    // Set while the parent handles BRXN_DROP: a focus change or a cancel in
+    // that time (a message box opened on the drop) ends the mouse mode
+    // without cancelling the drop that is being made, and moves and
+    // auto-scroll ticks no longer drive the drag.
+    int         dropping;
     // Set once the items, columns and the library's GDI objects are freed:
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.

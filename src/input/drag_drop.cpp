@@ -107,7 +107,10 @@ void trackDrag(TreeControl *tc, int x, int y, WPARAM keys)
 
 void dropDrag(TreeControl *tc)
 {
+    stopAutoScroll(tc);
+    tc->dropping = 1;
     sendNotification(tc, BRXN_DROP);
+    tc->dropping = 0;
     // Disarmed, so that the end of the mouse mode does not cancel it.
     tc->downItem = -1;
     tc->dragArmed = 0;

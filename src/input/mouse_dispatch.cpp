@@ -51,8 +51,10 @@ void onMouseMove(TreeControl *tc, WPARAM keys, LPARAM position)
         trackColumnResize(tc, x);
     else if (tc->pressedButtonItem != -1)
         ;   // moves are ignored while an expand/collapse button is held
-    else if (tc->dragArmed)
-        trackDrag(tc, x, y, keys);
+    else if (tc->dragArmed) {
+        if (!tc->dropping)
+            trackDrag(tc, x, y, keys);
+    }
     else if (tc->itemCount > 0)
         trackSelection(tc, y, keys);
 }

@@ -33,7 +33,7 @@ void EndMouseMode(TreeControl *tc)
         // ends the mode again meanwhile (moving the focus, for example)
         // does not cancel the same drag twice.
         tc->dragArmed = 0;
-        if (tc->dragging)
+        if (tc->dragging && !tc->dropping)
             sendNotification(tc, BRXN_DRAGCANCEL);
     }
     tc->downItem = -1;

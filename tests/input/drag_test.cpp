@@ -408,6 +408,30 @@ TEST_F(Drag, AParentThatTakesTheFocusDuringADragCancelsIt)
     expectIdle("focus taken");
 }
 
+// A parent that asks the user on the drop (a message box takes the focus)
+// or moves the mouse meanwhile: the drop is not cancelled inside itself
+// and does not become a new drag.
+TEST_F(Drag, AParentThatTakesTheFocusDuringTheDropDoesNotCancelIt)
+{
+    createList(DRAG_STYLE);
+    HWND other = parent.hwnd();
+    HWND control = tree;
+    int x = textX(0), y = rowY(6);
+    parent.onNotification = [other, control, x, y](const Notification &n) {
+        if (n.code != BRXN_DROP)
+            return;
+        SendMessageA(control, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        SetFocus(other);
+    };
+    pressText(2);
+    moveToRow(5);
+    clearCodes();
+    mouse(WM_LBUTTONUP, textX(0), rowY(5));
+    EXPECT_EQ(codes(), (Codes{BRXN_DROP, BRXN_KILLFOCUS})) << describeCodes(codes());
+    EXPECT_EQ(info().dragTargetItem, 5) << "a move during the drop changes nothing";
+    expectIdle("drop with the focus taken");
+}
+
 TEST_F(Drag, AParentThatEmptiesTheListDuringADragLeavesNoStaleTarget)
 {
     createList(DRAG_STYLE);

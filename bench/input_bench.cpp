@@ -9,45 +9,13 @@
 #include <windows.h>
 
 #include "brxtree.h"
-#include "frame/library.h"
+#include "bench/bench_support.h"
 
 namespace {
 
 const int CLIENT_WIDTH = 300;
 const int CLIENT_HEIGHT = 600;
 const int KEY_PRESSES = 2000;
-
-double seconds()
-{
-    static LARGE_INTEGER frequency = {};
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-HWND createParent()
-{
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "BrxTreeInputBench";
-    RegisterClassA(&wc);
-    HWND parent = CreateWindowExA(0, wc.lpszClassName, "input bench", WS_OVERLAPPEDWINDOW, 0, 0,
-                                  CLIENT_WIDTH + 100, CLIENT_HEIGHT + 100, nullptr, nullptr, wc.hInstance, nullptr);
-    ShowWindow(parent, SW_SHOW);
-    return parent;
-}
 
 HWND createTree(HWND parent, int items)
 {
@@ -63,7 +31,7 @@ HWND createTree(HWND parent, int items)
     SendMessageA(tree, WM_SETREDRAW, 1, 0);
     InvalidateRect(tree, nullptr, FALSE);
     SetFocus(tree);
-    pump();
+    benchPumpMessages();
     return tree;
 }
 
@@ -73,11 +41,11 @@ double timeDownKeys(HWND tree, int start)
 {
     SendMessageA(tree, BRXM_SETCARETINDEX, (WPARAM)start, 0);
     SendMessageA(tree, BRXM_SETCURSEL, (WPARAM)start, 0);
-    pump();
-    double begin = seconds();
+    benchPumpMessages();
+    double begin = benchSeconds();
     for (int i = 0; i < KEY_PRESSES; ++i)
         SendMessageA(tree, WM_KEYDOWN, VK_DOWN, 1);
-    double elapsed = seconds() - begin;
+    double elapsed = benchSeconds() - begin;
     int caret = (int)SendMessageA(tree, BRXM_GETCARETINDEX, 0, 0);
     if (caret != start + KEY_PRESSES)
         printf("  (caret ended on %d instead of %d)\n", caret, start + KEY_PRESSES);
@@ -88,9 +56,9 @@ double timeDownKeys(HWND tree, int start)
 double timePageSweep(HWND tree, int *pages)
 {
     SendMessageA(tree, BRXM_SETTOPINDEX, 0, 0);
-    pump();
+    benchPumpMessages();
     *pages = 0;
-    double begin = seconds();
+    double begin = benchSeconds();
     for (;;) {
         LRESULT before = SendMessageA(tree, BRXM_GETTOPINDEX, 0, 0);
         SendMessageA(tree, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
@@ -98,7 +66,7 @@ double timePageSweep(HWND tree, int *pages)
             break;
         ++*pages;
     }
-    double elapsed = seconds() - begin;
+    double elapsed = benchSeconds() - begin;
     return *pages ? elapsed / *pages : 0.0;
 }
 
@@ -113,7 +81,7 @@ Figures measure(HWND parent, int items, bool shown)
     HWND tree = createTree(parent, items);
     if (!shown) {
         ShowWindow(tree, SW_HIDE);
-        pump();
+        benchPumpMessages();
     }
     Figures f;
     f.keyAtTop = timeDownKeys(tree, 0);
@@ -124,7 +92,7 @@ Figures measure(HWND parent, int items, bool shown)
            "%d pages of WM_VSCROLL, %8.1f us per page\n",
            items, shown ? "shown" : "hidden", f.keyAtTop * 1e6, f.keyInMiddle * 1e6, pages, f.page * 1e6);
     DestroyWindow(tree);
-    pump();
+    benchPumpMessages();
     return f;
 }
 
@@ -132,12 +100,10 @@ Figures measure(HWND parent, int items, bool shown)
 
 int main()
 {
-    if (!libraryProcessAttach(GetModuleHandleA(nullptr))) {
-        fprintf(stderr, "the tree control class could not be registered\n");
+    if (!benchAttachLibrary())
         return 2;
-    }
-    HWND parent = createParent();
-    pump();
+    HWND parent = benchCreateParent("input bench", CLIENT_WIDTH + 100, CLIENT_HEIGHT + 100);
+    benchPumpMessages();
     // Shown, each step also scrolls and repaints the window; hidden, only
     // the control's own work remains.
     for (bool shown : {true, false}) {

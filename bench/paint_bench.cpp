@@ -13,30 +13,13 @@
 #include <functional>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "brxtree.h"
-#include "frame/library.h"
 
 namespace {
 
 const int WIDTH = 400;
 const int HEIGHT = 600;
-
-double now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)frequency.QuadPart;
-}
-
-LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
 
 struct Canvas {
     HDC dc;
@@ -103,11 +86,11 @@ double timePaints(HWND tree, const Canvas &canvas, int top, int paints)
 {
     SendMessageA(tree, BRXM_SETTOPINDEX, top, 0);
     SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc, PRF_CLIENT);   // settles the colours
-    double start = now();
+    double start = benchSeconds();
     for (int i = 0; i < paints; ++i)
         SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc, PRF_CLIENT);
     GdiFlush();
-    return (now() - start) * 1e6 / paints;
+    return (benchSeconds() - start) * 1e6 / paints;
 }
 
 struct Sweep {
@@ -121,14 +104,14 @@ Sweep sweep(HWND tree, const Canvas &canvas)
     int count = (int)SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
     int rowsPerPage = HEIGHT / (int)SendMessageA(tree, BRXM_GETITEMHEIGHT, 0, 0);
     Sweep result = {0, 0};
-    double start = now();
+    double start = benchSeconds();
     for (int top = 0; top < count; top += rowsPerPage) {
         SendMessageA(tree, BRXM_SETTOPINDEX, top, 0);
         SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc, PRF_CLIENT);
         ++result.pages;
     }
     GdiFlush();
-    result.microsPerPage = (now() - start) * 1e6 / result.pages;
+    result.microsPerPage = (benchSeconds() - start) * 1e6 / result.pages;
     return result;
 }
 
@@ -153,17 +136,9 @@ Figures measure(HWND parent, int count, const Shape &shape)
 
 int main()
 {
-    if (!libraryProcessAttach(GetModuleHandleA(nullptr))) {
-        fprintf(stderr, "the tree control class could not be registered\n");
+    if (!benchAttachLibrary())
         return 1;
-    }
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = parentProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "PaintBenchParent";
-    RegisterClassA(&wc);
-    HWND parent = CreateWindowA("PaintBenchParent", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 700,
-                                nullptr, nullptr, wc.hInstance, nullptr);
+    HWND parent = benchCreateParent("paint bench", 500, 700);
 
     printf("Full repaint of a %d x %d control (WM_PRINT into a 32-bit DIB), microseconds per paint\n", WIDTH, HEIGHT);
     struct Named {

@@ -11,23 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "brxtree.h"
-#include "frame/library.h"
 #include "frame/memory.h"
 
 namespace {
-
-double now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return (double)counter.QuadPart / (double)frequency.QuadPart;
-}
 
 double min(double a, double b)
 {
@@ -71,16 +59,7 @@ struct Figures {
 
 class Bench {
 public:
-    Bench()
-    {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "TreeBenchParent";
-        RegisterClassA(&wc);
-        parent = CreateWindowA("TreeBenchParent", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 450, 650,
-                               nullptr, nullptr, wc.hInstance, nullptr);
-    }
+    Bench() : parent(benchCreateParent("item store bench", 450, 650)) {}
     ~Bench() { DestroyWindow(parent); }
 
     Figures run(int n);
@@ -107,14 +86,7 @@ private:
         }
     }
 
-    void pump()
-    {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
-    }
-
-    HWND parent = nullptr;
+    HWND parent;
     HWND tree = nullptr;
 };
 
@@ -140,61 +112,61 @@ Figures Bench::run(int n)
     load(n, "item");
     send(WM_SETREDRAW, 1);
     const int redrawSample = 2000;
-    double start = now();
+    double start = benchSeconds();
     load(redrawSample, "item");
-    f.loadRedrawOn = (now() - start) / redrawSample;
-    pump();
+    f.loadRedrawOn = (benchSeconds() - start) / redrawSample;
+    benchPumpMessages();
     DestroyWindow(tree);
 
     // Loading with redraw off, then the rest of the operations on that tree.
     tree = createTree();
     send(WM_SETREDRAW, 0);
-    start = now();
+    start = benchSeconds();
     load(n, "item");
-    f.loadRedrawOff = (now() - start) / n;
+    f.loadRedrawOff = (benchSeconds() - start) / n;
 
     // Short passes over the whole list: the best of several rounds.
     f.collapseAll = f.expandAll = 1e9;
     for (int round = 0; round < 5; ++round) {
-        start = now();
+        start = benchSeconds();
         for (int i = 0; i < n; i += 10)
             send(BRXM_EXPAND, i, MAKELPARAM(0, 0));
-        f.collapseAll = min(f.collapseAll, now() - start);
-        start = now();
+        f.collapseAll = min(f.collapseAll, benchSeconds() - start);
+        start = benchSeconds();
         for (int i = 0; i < n; i += 10)
             send(BRXM_EXPAND, i, MAKELPARAM(1, 1));
-        f.expandAll = min(f.expandAll, now() - start);
+        f.expandAll = min(f.expandAll, benchSeconds() - start);
     }
 
     // The caret and the top index across the list, with redraw on.
     send(WM_SETREDRAW, 1);
     const int moves = 1000;
-    start = now();
+    start = benchSeconds();
     for (int k = 0; k < moves; ++k)
         send(BRXM_SETCARETINDEX, (WPARAM)((long long)k * (n - 1) / (moves - 1)));
-    f.caretMove = (now() - start) / moves;
-    start = now();
+    f.caretMove = (benchSeconds() - start) / moves;
+    start = benchSeconds();
     for (int k = 0; k < moves; ++k)
         send(BRXM_SETTOPINDEX, (WPARAM)((long long)(moves - 1 - k) * (n - 1) / (moves - 1)));
-    f.topMove = (now() - start) / moves;
-    pump();
+    f.topMove = (benchSeconds() - start) / moves;
+    benchPumpMessages();
     send(WM_SETREDRAW, 0);
 
     // Deleting from the front.
     const int deletions = n / 10 < 10000 ? n / 10 : 10000;
-    start = now();
+    start = benchSeconds();
     for (int k = 0; k < deletions; ++k)
         send(BRXM_DELETEITEM, 0);
-    f.deleteFront = (now() - start) / deletions;
+    f.deleteFront = (benchSeconds() - start) / deletions;
 
-    start = now();
+    start = benchSeconds();
     send(BRXM_RESETCONTENT);
-    f.reset = now() - start;
+    f.reset = benchSeconds() - start;
     for (int round = 0; round < 2; ++round) {
         load(n, "item");
-        start = now();
+        start = benchSeconds();
         send(BRXM_RESETCONTENT);
-        f.reset = min(f.reset, now() - start);
+        f.reset = min(f.reset, benchSeconds() - start);
     }
     DestroyWindow(tree);
 
@@ -211,9 +183,9 @@ Figures Bench::run(int n)
         int index = (int)send(BRXM_ADDITEM, 0, (LPARAM)text);
         send(BRXM_SETLEVEL, index, 1);
     }
-    start = now();
+    start = benchSeconds();
     send(BRXM_SORTCHILDREN, root, 0);
-    f.sortSiblings = now() - start;
+    f.sortSiblings = benchSeconds() - start;
     DestroyWindow(tree);
     tree = nullptr;
     return f;
@@ -229,10 +201,8 @@ void printRow(const char *name, const char *unit, double small, double large, do
 
 int main()
 {
-    if (!libraryProcessAttach(GetModuleHandleA(nullptr))) {
-        printf("the control's class could not be registered\n");
+    if (!benchAttachLibrary())
         return 1;
-    }
     const int small = 10000, large = 100000;
     Bench bench;
     Figures a = bench.run(small);

@@ -1,0 +1,60 @@
+// What every benchmark program needs: a clock, the control's class, a
+// parent window and a message pump.
+#ifndef BRXTREE_BENCH_SUPPORT_H
+#define BRXTREE_BENCH_SUPPORT_H
+
+#include <windows.h>
+
+#include <stdio.h>
+
+#include "frame/library.h"
+
+// Seconds on the performance counter.
+inline double benchSeconds()
+{
+    static LARGE_INTEGER frequency = {};
+    if (!frequency.QuadPart)
+        QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return (double)now.QuadPart / (double)frequency.QuadPart;
+}
+
+// The program itself plays the library's module, as in the tests.
+inline bool benchAttachLibrary()
+{
+    if (libraryProcessAttach(GetModuleHandleA(nullptr)))
+        return true;
+    fprintf(stderr, "the tree control class could not be registered\n");
+    return false;
+}
+
+// A shown top-level window with a client area of the given size.
+inline HWND benchCreateParent(const char *title, int clientWidth, int clientHeight)
+{
+    static bool registered = false;
+    const char *className = "BrxTreeBenchParent";
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = className;
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    RECT bounds = {0, 0, clientWidth, clientHeight};
+    AdjustWindowRect(&bounds, WS_OVERLAPPEDWINDOW, FALSE);
+    return CreateWindowA(className, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, bounds.right - bounds.left,
+                         bounds.bottom - bounds.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+inline void benchPumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+#endif

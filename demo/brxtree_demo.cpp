@@ -1,7 +1,7 @@
 // The BRXTR32 demo: four tree controls in one window, in the
 // configurations a user meets first, acting on their notifications as an
 // application does (the control never expands, sorts or moves items by
-// itself).
+// itself), and a dialog made from a template with a tree control.
 //
 //   brxtree_demo.exe                     opens the window
 //   brxtree_demo.exe --screenshots DIR   plays a user's session with real
@@ -38,13 +38,14 @@ int main(int argc, char **argv)
         }
     }
 
-    // Loading the library registers the control's window class.
-    HMODULE library = LoadLibraryA("BRXTR32.DLL");
-    if (!library) {
-        fprintf(stderr, "BRXTR32.DLL could not be loaded (error %lu)\n", GetLastError());
+    // The library registered the global class when it was loaded; the
+    // private class, which the dialog template names, and the message
+    // filter for the dialog's loop belong to this application.
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!BrxTree_RegisterApp2(instance)) {
+        fprintf(stderr, "BrxTree_RegisterApp2 failed\n");
         return 1;
     }
-    HINSTANCE instance = GetModuleHandleA(nullptr);
     HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
     DemoBitmaps bitmaps = createDemoBitmaps();
     if (!createMainWindow(instance, bitmaps, font)) {
@@ -73,6 +74,6 @@ int main(int argc, char **argv)
         DestroyWindow(mainWindow());
     }
     deleteDemoBitmaps(bitmaps);
-    FreeLibrary(library);
+    BrxTree_UnregisterApp2(instance);
     return result;
 }

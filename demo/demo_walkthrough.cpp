@@ -5,7 +5,9 @@
 #include <stdio.h>
 
 #include "brxtree.h"
+#include "demo_dialog.h"
 #include "demo_input.h"
+#include "demo_resource.h"
 #include "demo_scenes.h"
 #include "demo_screenshots.h"
 #include "demo_tree_queries.h"
@@ -202,6 +204,68 @@ void useTitles()
     }
 }
 
+// The settings as the dialog's tree lists them.
+void printSettings(HWND tree)
+{
+    printf("  the dialog lists:");
+    for (int i = 0; i < itemCount(tree); ++i)
+        if (send(tree, BRXM_GETLEVEL, i) > 0)
+            printf("%s %s %s", i > 1 ? "," : "", itemText(tree, i).c_str(), itemText(tree, i, 1).c_str());
+    printf("\n");
+}
+
+// The dialog's driver: a look at the dialog, Down and Enter to switch two
+// settings, another look, and a click on OK.
+bool driveOptionsDialog(HWND dialog, int step)
+{
+    HWND tree = GetDlgItem(dialog, IDC_OPTIONS_TREE);
+    switch (step) {
+    case 0: {
+        printSettings(tree);
+        report(saveDialog(dialog, directory + "/dialog.png"), "dialog.png");
+        printf(" Down to '3-D look', Enter, Down to 'Highlight the text only', Enter:\n");
+        for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+            PostMessageA(tree, WM_KEYDOWN, key, 1);
+            PostMessageA(tree, WM_KEYUP, key, 0xC0000001);
+        }
+        return true;
+    }
+    case 1: {
+        printSettings(tree);
+        report(saveDialog(dialog, directory + "/dialog_changed.png"), "dialog_changed.png");
+        printf(" click on OK:\n");
+        HWND ok = GetDlgItem(dialog, IDOK);
+        RECT r;
+        GetClientRect(ok, &r);
+        LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+        PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        PostMessageA(ok, WM_LBUTTONUP, 0, middle);
+        return true;
+    }
+    default:
+        expect(false, "the dialog closes on OK");
+        EndDialog(dialog, IDCANCEL);
+        return false;
+    }
+}
+
+void useOptionsDialog()
+{
+    HWND tree = sceneTree(SCENE_TREE);
+    heading("The 'Tree options' dialog, opened with the button below the trees:");
+    setTreeOptionsDriver(driveOptionsDialog);
+    HWND button = optionsButton();
+    RECT r;
+    GetClientRect(button, &r);
+    click(button, {r.right / 2, r.bottom / 2});
+    setTreeOptionsDriver(nullptr);
+    bool applied = send(tree, BRXM_GET3DLOOK) == 1 && send(tree, BRXM_GETHIGHLIGHTTEXTONLY) == 1;
+    printf("  %s\n", applied ? "the tree now has the 3-D look and highlights the text only"
+                              : "the tree kept its settings");
+    expect(applied, "OK applies the changed settings to the tree");
+    shootPane(SCENE_TREE, "tree_options_applied.png");
+}
+
 }  // namespace
 
 int runWalkthrough(const std::string &dir)
@@ -215,6 +279,7 @@ int runWalkthrough(const std::string &dir)
     pressKeys();
     dragAndDrop();
     useTitles();
+    useOptionsDialog();
     settle();
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
     return problems;

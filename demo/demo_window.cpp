@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "demo_dialog.h"
 #include "demo_reactions.h"
 #include "demo_scenes.h"
 
@@ -10,9 +11,12 @@ namespace {
 const int MARGIN = 10;
 const int CAPTION_HEIGHT = 22;
 const int STATUS_HEIGHT = 20;
+const int BUTTON_ROW_HEIGHT = 34;
+const int OPTIONS_BUTTON_ID = 200;
 
 HWND window;
 HWND trees[SCENE_COUNT];
+HWND button;
 HFONT uiFont;
 std::string statusLines[SCENE_COUNT];
 bool verbose;
@@ -89,8 +93,14 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (lParam)
+        if (lParam && (HWND)lParam == button && HIWORD(wParam) == BN_CLICKED)
+            runTreeOptionsDialog(hwnd, trees[SCENE_TREE]);
+        else if (lParam)
             onTreeCommand((HWND)lParam, HIWORD(wParam));
+        return 0;
+    case WM_ENTERIDLE:
+        if (wParam == MSGF_DIALOGBOX)
+            treeOptionsDialogIdle((HWND)lParam);
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -133,9 +143,14 @@ bool createMainWindow(HINSTANCE instance, const DemoBitmaps &bitmaps, HFONT font
             return false;
         }
     }
+    int top = CLIENT_HEIGHT - BUTTON_ROW_HEIGHT + 4;
+    button = CreateWindowA("BUTTON", "Tree options...", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, MARGIN,
+                           top, 120, BUTTON_ROW_HEIGHT - 12, window, (HMENU)(INT_PTR)OPTIONS_BUTTON_ID, instance,
+                           nullptr);
+    SendMessageA(button, WM_SETFONT, (WPARAM)font, 0);
     for (int k = 0; k < SCENE_COUNT; ++k)
         statusLines[k] = initialStatus(k, trees[k]);
-    return true;
+    return button != nullptr;
 }
 
 HWND mainWindow()
@@ -148,10 +163,15 @@ HWND sceneTree(int scene)
     return trees[scene];
 }
 
+HWND optionsButton()
+{
+    return button;
+}
+
 RECT paneRect(int scene)
 {
     int width = (CLIENT_WIDTH - 3 * MARGIN) / 2;
-    int height = (CLIENT_HEIGHT - 3 * MARGIN) / 2;
+    int height = (CLIENT_HEIGHT - BUTTON_ROW_HEIGHT - 2 * MARGIN) / 2;
     int left = MARGIN + (scene % 2) * (width + MARGIN);
     int top = MARGIN + (scene / 2) * (height + MARGIN);
     return {left, top, left + width, top + height};

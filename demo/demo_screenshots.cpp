@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "demo_scenes.h"
 #include "demo_window.h"
 #include "png_writer.h"
 

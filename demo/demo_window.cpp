@@ -93,9 +93,10 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (lParam && (HWND)lParam == button && HIWORD(wParam) == BN_CLICKED)
-            runTreeOptionsDialog(hwnd, trees[SCENE_TREE]);
-        else if (lParam)
+        if (lParam && (HWND)lParam == button && HIWORD(wParam) == BN_CLICKED) {
+            if (runTreeOptionsDialog(hwnd, trees[SCENE_TREE]) == IDOK)
+                setStatus(SCENE_TREE, "The tree options are applied");
+        } else if (lParam)
             onTreeCommand((HWND)lParam, HIWORD(wParam));
         return 0;
     case WM_ENTERIDLE:

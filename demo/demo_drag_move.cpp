@@ -110,7 +110,8 @@ std::string moveSubtree(HWND tree, int source, int target)
     int count = (int)copies.size();
     int shift = (int)send(tree, BRXM_GETLEVEL, target) + 1 - copies[0].level;
 
-    // The copies go in first, so that a failure leaves the tree as it was.
+    // The copies go in first, so that a failure leaves every item where it
+    // was.
     send(tree, BRXM_EXPAND, target, BRXEXPAND_PARAM(1, 0));
     int at = target + 1;
     for (int k = 0; k < count; ++k) {

@@ -1,16 +1,15 @@
 #include "demo_scenes.h"
 
-#include <vector>
-
-#include "brxtree.h"
+#include "demo_sorting.h"
+#include "demo_tree_queries.h"
 
 namespace {
 
 const SceneInfo SCENES[SCENE_COUNT] = {
-    {"tree", "Tree lines and buttons: click a button, or press keypad + / -"},
-    {"columns", "Columns, a title row and item bitmaps"},
+    {"tree", "Tree: click a button, press keypad + / - or Enter, drag an item onto another"},
+    {"columns", "Columns: drag the edge of a title to resize, press a title to sort"},
     {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
-    {"three_d", "3-D look with row separators and a pressed title"},
+    {"three_d", "3-D look with row separators; the pressed title sorts"},
 };
 
 enum Flags : unsigned {
@@ -54,18 +53,33 @@ const std::vector<Row> TREE_ROWS = {
 };
 
 const std::vector<Row> COLUMN_ROWS = {
-    {0, {"Source", "", "Folder", "today"}, 0, NONE},
-    {1, {"main.cpp", "12 KB", "C++ source", "09:14"}, 0, GREEN},
-    {1, {"paint.cpp", "31 KB", "C++ source", "10:02"}, SELECTED | CARET, GREEN},
-    {1, {"notes.txt", "2 KB", "Text", "yesterday"}, 0, BLUE},
-    {0, {"Build", "", "Folder", "10:05"}, 0, NONE},
-    {1, {"BRXTR32.dll", "184 KB", "Library", "10:05"}, 0, RED},
-    {1, {"brxtree_demo.exe", "96 KB", "Program", "10:05"}, 0, RED},
-    {1, {"Logs", "", "Folder", "10:05"}, COLLAPSED, NONE},
-    {2, {"build.log", "7 KB", "Text", "10:05"}, 0, BLUE},
-    {0, {"Tests", "", "Folder", "09:50"}, COLLAPSED, NONE},
-    {1, {"paint_tests.exe", "2.1 MB", "Program", "09:50"}, 0, RED},
+    {0, {"Source", "", "Folder", "12 May 10:02"}, 0, NONE},
+    {1, {"main.cpp", "12 KB", "C++ source", "3 May 09:14"}, 0, GREEN},
+    {1, {"paint.cpp", "31 KB", "C++ source", "12 May 10:02"}, SELECTED | CARET, GREEN},
+    {1, {"notes.txt", "2 KB", "Text", "11 May 17:40"}, 0, BLUE},
+    {0, {"Build", "", "Folder", "12 May 10:05"}, 0, NONE},
+    {1, {"BRXTR32.dll", "184 KB", "Library", "12 May 10:05"}, 0, RED},
+    {1, {"brxtree_demo.exe", "96 KB", "Program", "12 May 10:04"}, 0, RED},
+    {1, {"Logs", "", "Folder", "12 May 10:05"}, COLLAPSED, NONE},
+    {2, {"build.log", "7 KB", "Text", "12 May 10:05"}, 0, BLUE},
+    {0, {"Tests", "", "Folder", "9 May 16:20"}, COLLAPSED, NONE},
+    {1, {"paint_tests.exe", "2.1 MB", "Program", "9 May 16:20"}, 0, RED},
 };
+
+const std::vector<SceneColumn> FILE_COLUMNS = {
+    {"Name", 118, BRXFORMAT_LEFT, nullptr},
+    {"Size", 72, BRXFORMAT_RIGHT, compareSizes},
+    {"Type", 96, BRXFORMAT_LEFT, nullptr},
+    {"Modified", -1, BRXFORMAT_LEFT, compareDates},
+};
+
+const std::vector<SceneColumn> TASK_COLUMNS = {
+    {"Task", 120, BRXFORMAT_LEFT, nullptr},
+    {"Status", 104, BRXFORMAT_CENTER, nullptr},
+    {"Owner", -1, BRXFORMAT_LEFT, nullptr},
+};
+
+const std::vector<SceneColumn> NO_COLUMNS;
 
 const std::vector<Row> MULTIPLE_ROWS = {
     {0, {"Inbox"}, 0, NONE},
@@ -92,18 +106,16 @@ const std::vector<Row> THREE_D_ROWS = {
     {1, {"Drag and drop", "planned", "input"}, 0, NONE},
 };
 
-LRESULT send(HWND tree, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return SendMessageA(tree, message, wParam, lParam);
-}
-
 // Columns with their titles shown as buttons, and separator lines.
-void setColumns(HWND tree, const std::vector<TreeColumn> &columns, const std::vector<const char *> &titles)
+void setColumns(HWND tree, const std::vector<SceneColumn> &columns)
 {
-    send(tree, BRXM_SETCOLUMNS, columns.size(), (LPARAM)columns.data());
-    for (size_t c = 0; c < titles.size(); ++c) {
+    std::vector<TreeColumn> records;
+    for (const SceneColumn &column : columns)
+        records.push_back({column.width, column.format, column.format, nullptr});
+    send(tree, BRXM_SETCOLUMNS, records.size(), (LPARAM)records.data());
+    for (size_t c = 0; c < columns.size(); ++c) {
         send(tree, BRXM_SETTEXTCOLUMN, c);
-        send(tree, BRXM_SETCOLUMNTITLE, 0, (LPARAM)titles[c]);
+        send(tree, BRXM_SETCOLUMNTITLE, 0, (LPARAM)columns[c].title);
     }
     send(tree, BRXM_SETTEXTCOLUMN, 0);
     send(tree, BRXM_SETSHOWHEADER, 1);
@@ -125,6 +137,9 @@ void fill(HWND tree, const std::vector<Row> &rows, int columnCount, const DemoBi
 {
     for (const Row &row : rows) {
         int index = (int)send(tree, BRXM_ADDITEM, 0, (LPARAM)row.texts[0]);
+        // The data word holds the application's record number of the item,
+        // which finds it again after sorting or moving.
+        send(tree, BRXM_SETITEMDATA, index, index + 1);
         if (row.level)
             send(tree, BRXM_SETLEVEL, index, row.level);
         for (int c = 1; c < columnCount; ++c) {
@@ -179,6 +194,15 @@ const SceneInfo &sceneInfo(int kind)
     return SCENES[kind];
 }
 
+const std::vector<SceneColumn> &sceneColumns(int kind)
+{
+    switch (kind) {
+    case SCENE_COLUMNS: return FILE_COLUMNS;
+    case SCENE_3D:      return TASK_COLUMNS;
+    default:            return NO_COLUMNS;
+    }
+}
+
 HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font)
 {
     const DWORD notify = BRXTREESTYLE_NOTIFY | WS_VSCROLL;
@@ -186,19 +210,14 @@ HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &b
     HWND tree = nullptr;
     switch (kind) {
     case SCENE_TREE:
-        tree = createTree(parent, bounds, notify, id, font, bitmaps);
+        tree = createTree(parent, bounds, notify | BRXTREESTYLE_DRAGDROP, id, font, bitmaps);
         fill(tree, TREE_ROWS, 1, bitmaps);
         break;
     case SCENE_COLUMNS:
         tree = createTree(parent, bounds, notify, id, font, bitmaps);
-        setColumns(tree,
-                   {{118, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
-                    {84, BRXFORMAT_RIGHT, BRXFORMAT_RIGHT, nullptr},
-                    {96, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
-                    {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}},
-                   {"Name", "Size", "Type", "Modified"});
+        setColumns(tree, FILE_COLUMNS);
         send(tree, BRXM_SETITEMBITMAP, (WPARAM)-1, (LPARAM)bitmaps.markerRed);
-        fill(tree, COLUMN_ROWS, 4, bitmaps);
+        fill(tree, COLUMN_ROWS, (int)FILE_COLUMNS.size(), bitmaps);
         break;
     case SCENE_MULTIPLE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_MULTIPLESEL, id, font, bitmaps);
@@ -206,29 +225,13 @@ HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &b
         break;
     case SCENE_3D:
         tree = createTree(parent, bounds, notify, id, font, bitmaps);
-        setColumns(tree,
-                   {{120, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
-                    {104, BRXFORMAT_CENTER, BRXFORMAT_CENTER, nullptr},
-                    {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}},
-                   {"Task", "Status", "Owner"});
+        setColumns(tree, TASK_COLUMNS);
         send(tree, BRXM_SET3DLOOK, 1);
         send(tree, BRXM_SETPRESSEDCOLUMN, 1);
-        fill(tree, THREE_D_ROWS, 3, bitmaps);
+        fill(tree, THREE_D_ROWS, (int)TASK_COLUMNS.size(), bitmaps);
         break;
     default:
         break;
     }
     return tree;
-}
-
-const char *actOnNotification(HWND tree, int code)
-{
-    if (code != BRXN_LCLICKBUTTON && code != BRXN_LDBLCLKTEXT)
-        return nullptr;
-    int item = (int)send(tree, BRXM_GETCARETINDEX);
-    if (send(tree, BRXM_GETCHILDCOUNT, item, 0) <= 0)
-        return nullptr;
-    bool expanded = send(tree, BRXM_ISEXPANDED, item) != 0;
-    send(tree, BRXM_EXPAND, item, BRXEXPAND_PARAM(!expanded, 0));
-    return expanded ? "collapsed" : "expanded";
 }

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "brxtree.h"
 #include "demo_bitmaps.h"
 
 enum SceneKind { SCENE_TREE, SCENE_COLUMNS, SCENE_MULTIPLE, SCENE_3D, SCENE_COUNT };
@@ -16,13 +19,19 @@ struct SceneInfo {
 
 const SceneInfo &sceneInfo(int kind);
 
+// A column of a configuration, with the order that a press on its title
+// sorts by (null: the control's own text order).
+struct SceneColumn {
+    const char *title;
+    LONG width;
+    DWORD format;
+    TreeCompareProc compare;
+};
+
+// The columns of a configuration; empty for the one-column trees.
+const std::vector<SceneColumn> &sceneColumns(int kind);
+
 // Creates and fills the control of one configuration at bounds in parent.
 HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font);
-
-// The application's answer to the codes the control sends: a click on an
-// expand/collapse button or the keypad '+'/'-' (code 33), and a double
-// click on a text or Enter (code 45), expand or collapse the caret item.
-// Returns a short description of what it did, or null.
-const char *actOnNotification(HWND tree, int code);
 
 #endif

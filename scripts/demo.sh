@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The project's main job: builds the control and its demo, prints the
-# console report, writes PNG screenshots of every configuration of the
-# demo, and, when a display is there, opens the demo window.
+# console report, plays a user's session with the demo (clicks, keys,
+# drags, title presses, a dialog) with a PNG screenshot after each step,
+# and, when a display is there, opens the demo window.
 #
 #   ./scripts/demo.sh [--headless] [DIR]
 #

@@ -1,0 +1,21 @@
+// The application's side of the title row: it tells the column widths
+// after the user dragged a separator, and sorts by a title the user
+// pressed.
+#ifndef BRXTREE_DEMO_COLUMNS_H
+#define BRXTREE_DEMO_COLUMNS_H
+
+#include <windows.h>
+
+#include <string>
+
+#include "brxtree.h"
+
+// "Name 158, Size 64, Type 100, Modified: the rest", read from the
+// control's own column array.
+std::string describeColumnWidths(HWND tree);
+
+// Sorts the tree by the column whose title is pressed, with compare;
+// returns what was done, for the status line.
+std::string sortByPressedTitle(HWND tree, TreeCompareProc compare);
+
+#endif

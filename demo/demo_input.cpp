@@ -1,0 +1,126 @@
+#include "demo_input.h"
+
+#include "brxtree.h"
+#include "demo_tree_queries.h"
+
+namespace {
+
+const POINT NOWHERE = {-1, -1};
+
+bool cell(HWND tree, int item, int column, RECT *rect)
+{
+    LONG c = column;
+    const RECT *found = (const RECT *)send(tree, BRXM_GETCELLRECT, item, (LPARAM)&c);
+    if (!found)
+        return false;
+    *rect = *found;
+    return true;
+}
+
+// The gap the control leaves before the pieces of a row: half the average
+// character width of its font.
+int gap(HWND tree)
+{
+    HDC dc = GetDC(tree);
+    HGDIOBJ previous = SelectObject(dc, (HFONT)send(tree, WM_GETFONT));
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(tree, dc);
+    return metrics.tmAveCharWidth / 2;
+}
+
+// The bottom of the title row: the top of the first row.
+int listTop(HWND tree)
+{
+    RECT row;
+    send(tree, BRXM_GETITEMRECT, send(tree, BRXM_GETTOPINDEX), (LPARAM)&row);
+    return row.top;
+}
+
+LPARAM position(POINT at)
+{
+    return MAKELPARAM(at.x, at.y);
+}
+
+}  // namespace
+
+POINT textPoint(HWND tree, int item)
+{
+    RECT r;
+    if (!cell(tree, item, 0, &r))
+        return NOWHERE;
+    return {r.left + 8, (r.top + r.bottom) / 2};
+}
+
+POINT buttonPoint(HWND tree, int item, int labelWidth)
+{
+    RECT r;
+    if (!cell(tree, item, 0, &r))
+        return NOWHERE;
+    int level = (int)send(tree, BRXM_GETLEVEL, item);
+    int indent = labelWidth;
+    // The text begins after the indentation of its level and the label
+    // bitmap with its gap.
+    int treeOrigin = r.left - level * indent - (labelWidth + gap(tree));
+    int y = (r.top + r.bottom) / 2;
+    if (level == 0)
+        return {treeOrigin / 2, y};  // between the leading gap and the gap before the indentation
+    int parentLevel = (int)send(tree, BRXM_GETLEVEL, send(tree, BRXM_GETPARENT, item));
+    return {treeOrigin + parentLevel * indent + indent / 2, y};
+}
+
+POINT titlePoint(HWND tree, int column)
+{
+    RECT r;
+    if (!cell(tree, (int)send(tree, BRXM_GETTOPINDEX), column, &r))
+        return NOWHERE;
+    int left = column == 0 ? 0 : r.left;
+    return {(left + r.right) / 2, listTop(tree) / 2};
+}
+
+POINT separatorPoint(HWND tree, int column)
+{
+    RECT r;
+    if (!cell(tree, (int)send(tree, BRXM_GETTOPINDEX), column, &r))
+        return NOWHERE;
+    return {r.right, listTop(tree) / 2};
+}
+
+void click(HWND window, POINT at)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, position(at));
+    SendMessageA(window, WM_LBUTTONUP, 0, position(at));
+}
+
+void doubleClick(HWND window, POINT at)
+{
+    click(window, at);
+    SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, position(at));
+    SendMessageA(window, WM_LBUTTONUP, 0, position(at));
+}
+
+void drag(HWND window, POINT from, POINT to)
+{
+    const int STEPS = 6;
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, position(from));
+    for (int k = 1; k <= STEPS; ++k) {
+        POINT at = {from.x + (to.x - from.x) * k / STEPS, from.y + (to.y - from.y) * k / STEPS};
+        SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, position(at));
+    }
+    SendMessageA(window, WM_LBUTTONUP, 0, position(to));
+}
+
+void pressKey(HWND window, WPARAM key)
+{
+    SendMessageA(window, WM_KEYDOWN, key, 1);
+    SendMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+
+bool moveCaretWithKeys(HWND tree, int item)
+{
+    pressKey(tree, VK_HOME);
+    for (int k = 0; k < itemCount(tree) && send(tree, BRXM_GETCARETINDEX) != item; ++k)
+        pressKey(tree, VK_DOWN);
+    return send(tree, BRXM_GETCARETINDEX) == item;
+}

@@ -1,0 +1,36 @@
+// A user at the mouse and keyboard, for the headless run: the positions
+// of the things a user clicks, worked out from what the control reports
+// (cell rectangles, levels, its font), and the window messages that a
+// click, a drag or a key press delivers.
+#ifndef BRXTREE_DEMO_INPUT_H
+#define BRXTREE_DEMO_INPUT_H
+
+#include <windows.h>
+
+// A point in the text of the item's column-0 cell; (-1, -1) when the item
+// is not in a visible row.
+POINT textPoint(HWND tree, int item);
+
+// The middle of the item's expand/collapse button, in a tree without item
+// and state bitmaps whose label bitmaps, labelWidth pixels wide, set the
+// indentation: a level-0 item's button is the root button at the row's
+// left, any other item's is centred in its parent's indentation cell.
+POINT buttonPoint(HWND tree, int item, int labelWidth);
+
+// The middle of a column's title, and the separator at its right edge.
+POINT titlePoint(HWND tree, int column);
+POINT separatorPoint(HWND tree, int column);
+
+// Client coordinates of window.
+void click(HWND window, POINT at);
+void doubleClick(HWND window, POINT at);
+void drag(HWND window, POINT from, POINT to);
+
+// A key press of the user, sent to the control as the message loop would.
+void pressKey(HWND window, WPARAM key);
+
+// Moves the caret to item with Home and Down keys; false when it did not
+// get there.
+bool moveCaretWithKeys(HWND tree, int item);
+
+#endif

@@ -1,0 +1,20 @@
+// Screenshots without a display: windows paint themselves with WM_PRINT
+// into a 32-bit DIB, which is written as a PNG file.
+#ifndef BRXTREE_DEMO_SCREENSHOTS_H
+#define BRXTREE_DEMO_SCREENSHOTS_H
+
+#include <windows.h>
+
+#include <string>
+
+// The pane of a configuration: its caption, its tree and its status line.
+bool savePane(int scene, const std::string &path);
+
+// The whole main window's client area.
+bool saveOverview(const std::string &path);
+
+// A top-level window such as a dialog box, with a caption bar and frame
+// drawn in the system's colours, and its child windows.
+bool saveDialog(HWND dialog, const std::string &path);
+
+#endif

@@ -1,0 +1,286 @@
+#include <windows.h>
+
+#include "demo_walkthrough.h"
+
+#include <stdio.h>
+
+#include "brxtree.h"
+#include "demo_dialog.h"
+#include "demo_input.h"
+#include "demo_resource.h"
+#include "demo_scenes.h"
+#include "demo_screenshots.h"
+#include "demo_tree_queries.h"
+#include "demo_window.h"
+
+namespace {
+
+// The width of the demo's label bitmaps, which sets the indentation.
+const int LABEL_WIDTH = 16;
+
+std::string directory;
+int problems;
+
+void pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// Lets pending painting happen (the first paint after a colour change
+// repaints everything) before anything is printed.
+void settle()
+{
+    UpdateWindow(mainWindow());
+    pump();
+}
+
+void report(bool ok, const std::string &file)
+{
+    printf("  %s %s\n", ok ? "wrote" : "could not write", file.c_str());
+    fflush(stdout);
+    if (!ok)
+        ++problems;
+}
+
+void shootPane(int scene, const char *file)
+{
+    settle();
+    report(savePane(scene, directory + "/" + file), file);
+}
+
+void expect(bool condition, const std::string &what)
+{
+    if (!condition) {
+        printf("  !! unexpected: %s\n", what.c_str());
+        ++problems;
+    }
+}
+
+void heading(const char *text)
+{
+    printf("%s\n", text);
+    fflush(stdout);
+}
+
+bool expanded(HWND tree, int item)
+{
+    return send(tree, BRXM_ISEXPANDED, item) != 0;
+}
+
+// The first look at every configuration.
+void showConfigurations()
+{
+    heading("The configurations as they start:");
+    for (int k = 0; k < SCENE_COUNT; ++k) {
+        // Each control as it looks while it has the keyboard focus.
+        SetFocus(sceneTree(k));
+        shootPane(k, (std::string(sceneInfo(k).name) + ".png").c_str());
+    }
+    SetFocus(sceneTree(SCENE_TREE));
+    settle();
+    report(saveOverview(directory + "/overview.png"), "overview.png");
+
+    EnableWindow(sceneTree(SCENE_TREE), FALSE);
+    shootPane(SCENE_TREE, "tree_disabled.png");
+    EnableWindow(sceneTree(SCENE_TREE), TRUE);
+}
+
+// Mouse clicks on the expand/collapse buttons and a double click on a
+// text; the window expands each item on the code the control sends.
+void clickButtons()
+{
+    HWND tree = sceneTree(SCENE_TREE);
+    heading("Mouse on the tree: a click on the buttons of 'Documents' and 'Archive', a double click on 'Music':");
+    for (const char *name : {"Documents", "Archive"}) {
+        int item = findItem(tree, name);
+        printf(" click on the button of '%s':\n", name);
+        click(tree, buttonPoint(tree, item, LABEL_WIDTH));
+        expect(expanded(tree, item), std::string("'") + name + "' is expanded");
+    }
+    int music = findItem(tree, "Music");
+    printf(" double click on 'Music':\n");
+    doubleClick(tree, textPoint(tree, music));
+    expect(expanded(tree, music), "'Music' is expanded");
+    shootPane(SCENE_TREE, "tree_clicked.png");
+}
+
+// The keypad '+' and '-' keys and Enter on items reached with the arrow
+// keys.
+void pressKeys()
+{
+    HWND tree = sceneTree(SCENE_TREE);
+    struct Press {
+        const char *item;
+        WPARAM key;
+        const char *name;
+        bool expandedAfter;
+    };
+    const Press presses[] = {{"Documents", VK_SUBTRACT, "keypad -", false},
+                             {"Holidays", VK_RETURN, "Enter", true},
+                             {"Garden", VK_SUBTRACT, "keypad -", false},
+                             {"Archive", VK_ADD, "keypad + (already open: the control sends nothing)", true}};
+    heading("Keys on the tree (Home and Down move the caret to each item):");
+    SetFocus(tree);
+    for (const Press &press : presses) {
+        int item = findItem(tree, press.item);
+        printf(" %s on '%s':\n", press.name, press.item);
+        expect(moveCaretWithKeys(tree, item), std::string("the caret reaches '") + press.item + "'");
+        pressKey(tree, press.key);
+        expect(expanded(tree, item) == press.expandedAfter,
+               std::string("'") + press.item + (press.expandedAfter ? "' is expanded" : "' is collapsed"));
+    }
+    shootPane(SCENE_TREE, "tree_after_keys.png");
+}
+
+// Selects item with a click, then drags it onto target.
+void dragItem(HWND tree, const char *item, const char *target)
+{
+    int source = findItem(tree, item);
+    printf(" click on '%s', then drag it onto '%s':\n", item, target);
+    click(tree, textPoint(tree, source));
+    drag(tree, textPoint(tree, source), textPoint(tree, findItem(tree, target)));
+}
+
+void dragAndDrop()
+{
+    HWND tree = sceneTree(SCENE_TREE);
+    heading("Drag and drop on the tree:");
+    int count = itemCount(tree);
+    int pictures = findItem(tree, "Pictures");
+    int parent = (int)send(tree, BRXM_GETPARENT, pictures);
+    dragItem(tree, "Pictures", "Holidays");
+    expect(itemCount(tree) == count && send(tree, BRXM_GETPARENT, findItem(tree, "Pictures")) == parent,
+           "a drop into the dragged item's own subtree changes nothing");
+    shootPane(SCENE_TREE, "tree_drop_refused.png");
+
+    int insideBefore = (int)send(tree, BRXM_GETCHILDCOUNT, findItem(tree, "Pictures"), 1);
+    dragItem(tree, "Pictures", "Archive");
+    pictures = findItem(tree, "Pictures");
+    expect(itemCount(tree) == count, "the move keeps every item");
+    expect(send(tree, BRXM_GETPARENT, pictures) == findItem(tree, "Archive"), "'Pictures' lies under 'Archive'");
+    expect(send(tree, BRXM_GETCHILDCOUNT, pictures, 1) == insideBefore, "'Pictures' keeps its whole subtree");
+    expect(send(tree, BRXM_GETCURSEL) == pictures && send(tree, BRXM_ISITEMSHOWN, pictures),
+           "the moved item is selected and shown");
+    shootPane(SCENE_TREE, "tree_dragged.png");
+}
+
+// A separator drag and presses on two titles of the multi-column view.
+void useTitles()
+{
+    HWND tree = sceneTree(SCENE_COLUMNS);
+    heading("Column titles of the multi-column view:");
+    TreeColumn *columns = nullptr;
+    send(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
+    LONG before = columns[0].width;
+    POINT edge = separatorPoint(tree, 0);
+    printf(" drag the right edge of 'Name' 24 pixels to the right:\n");
+    drag(tree, edge, {edge.x + 24, edge.y});
+    send(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
+    expect(columns[0].width == before + 24, "'Name' is 24 pixels wider");
+    shootPane(SCENE_COLUMNS, "columns_resized.png");
+
+    int selected = (int)send(tree, BRXM_GETCURSEL);
+    LRESULT record = send(tree, BRXM_GETITEMDATA, selected);
+    struct Press {
+        int column;
+        const char *file;
+        const char *firstInSource;
+    };
+    for (const Press &press : {Press{1, "columns_sorted.png", "notes.txt"},
+                               Press{3, "columns_sorted_by_date.png", "main.cpp"}}) {
+        std::string title = columnTitle(tree, press.column);
+        printf(" click on the title '%s':\n", title.c_str());
+        click(tree, titlePoint(tree, press.column));
+        expect(send(tree, BRXM_GETPRESSEDCOLUMN) == press.column, "'" + title + "' stays pressed");
+        int source = findItem(tree, "Source");
+        expect(itemText(tree, source + 1) == press.firstInSource,
+               std::string("'") + press.firstInSource + "' comes first in 'Source'");
+        expect(send(tree, BRXM_GETITEMDATA, send(tree, BRXM_GETCURSEL)) == record, "the selection stays on its item");
+        shootPane(SCENE_COLUMNS, press.file);
+    }
+}
+
+// The settings as the dialog's tree lists them.
+void printSettings(HWND tree)
+{
+    printf("  the dialog lists:");
+    for (int i = 0; i < itemCount(tree); ++i)
+        if (send(tree, BRXM_GETLEVEL, i) > 0)
+            printf("%s %s %s", i > 1 ? "," : "", itemText(tree, i).c_str(), itemText(tree, i, 1).c_str());
+    printf("\n");
+}
+
+// The dialog's driver: a look at the dialog, Down and Enter to switch two
+// settings, another look, and a click on OK.
+bool driveOptionsDialog(HWND dialog, int step)
+{
+    HWND tree = GetDlgItem(dialog, IDC_OPTIONS_TREE);
+    switch (step) {
+    case 0: {
+        printSettings(tree);
+        report(saveDialog(dialog, directory + "/dialog.png"), "dialog.png");
+        printf(" Down to '3-D look', Enter, Down to 'Highlight the text only', Enter:\n");
+        for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+            PostMessageA(tree, WM_KEYDOWN, key, 1);
+            PostMessageA(tree, WM_KEYUP, key, 0xC0000001);
+        }
+        return true;
+    }
+    case 1: {
+        printSettings(tree);
+        report(saveDialog(dialog, directory + "/dialog_changed.png"), "dialog_changed.png");
+        printf(" click on OK:\n");
+        HWND ok = GetDlgItem(dialog, IDOK);
+        RECT r;
+        GetClientRect(ok, &r);
+        LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+        PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        PostMessageA(ok, WM_LBUTTONUP, 0, middle);
+        return true;
+    }
+    default:
+        expect(false, "the dialog closes on OK");
+        EndDialog(dialog, IDCANCEL);
+        return false;
+    }
+}
+
+void useOptionsDialog()
+{
+    HWND tree = sceneTree(SCENE_TREE);
+    heading("The 'Tree options' dialog, opened with the button below the trees:");
+    setTreeOptionsDriver(driveOptionsDialog);
+    HWND button = optionsButton();
+    RECT r;
+    GetClientRect(button, &r);
+    click(button, {r.right / 2, r.bottom / 2});
+    setTreeOptionsDriver(nullptr);
+    bool applied = send(tree, BRXM_GET3DLOOK) == 1 && send(tree, BRXM_GETHIGHLIGHTTEXTONLY) == 1;
+    printf("  %s\n", applied ? "the tree now has the 3-D look and highlights the text only"
+                              : "the tree kept its settings");
+    expect(applied, "OK applies the changed settings to the tree");
+    shootPane(SCENE_TREE, "tree_options_applied.png");
+}
+
+}  // namespace
+
+int runWalkthrough(const std::string &dir)
+{
+    directory = dir;
+    problems = 0;
+    CreateDirectoryA(dir.c_str(), nullptr);
+    printf("Screenshots in %s:\n", dir.c_str());
+    showConfigurations();
+    clickButtons();
+    pressKeys();
+    dragAndDrop();
+    useTitles();
+    useOptionsDialog();
+    settle();
+    report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
+    return problems;
+}

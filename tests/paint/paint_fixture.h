@@ -11,30 +11,6 @@
 
 #include "paint/geometry.h"
 
-// A 32-bit top-down DIB section selected into a memory DC, filled with
-// one colour; for painting with WM_PRINT at sizes other than the client
-// area, and for calling the drawing routines directly.
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF fill = UNPAINTED);
-    ~Canvas();
-    Canvas(const Canvas &) = delete;
-    Canvas &operator=(const Canvas &) = delete;
-
-    HDC dc() const { return memory; }
-    int width() const { return cx; }
-    int height() const { return cy; }
-    COLORREF at(int x, int y) const;
-    void fill(COLORREF color);
-
-private:
-    int cx, cy;
-    HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    const DWORD *bits = nullptr;
-};
-
 using PixelReader = std::function<COLORREF(int x, int y)>;
 
 inline PixelReader pixels(const PrintedImage &image)

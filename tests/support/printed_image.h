@@ -6,26 +6,23 @@
 
 #include <windows.h>
 
-const COLORREF UNPAINTED = RGB(1, 254, 3);
+#include "support/canvas.h"
 
 class PrintedImage {
 public:
     explicit PrintedImage(HWND hwnd, COLORREF fill = UNPAINTED);
-    ~PrintedImage();
-    PrintedImage(const PrintedImage &) = delete;
-    PrintedImage &operator=(const PrintedImage &) = delete;
 
-    int width() const { return cx; }
-    int height() const { return cy; }
-    COLORREF at(int x, int y) const;
+    int width() const { return canvas.width(); }
+    int height() const { return canvas.height(); }
+    COLORREF at(int x, int y) const { return canvas.at(x, y); }
     // Number of pixels of the given colour in a rectangle.
     int count(COLORREF color, const RECT &area) const;
     int count(COLORREF color) const;
 
 private:
-    int cx = 0, cy = 0;
-    HBITMAP bitmap = nullptr;
-    const DWORD *bits = nullptr;
+    static RECT clientRect(HWND hwnd);
+
+    Canvas canvas;
 };
 
 #endif

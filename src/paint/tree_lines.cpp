@@ -65,16 +65,9 @@ bool continuesAt(const TreeControl *tc, AncestorPath *path, int k)
 {
     if (path->continues[k] < 0) {
         int level = itemLevel(tc, path->entries[k]);
-        int parentLevel = parentLevelAt(tc, path, k);
-        int result = 0;
-        for (int j = lastEntry(path) + 1; j < tc->itemCount; ++j) {
-            int later = itemLevel(tc, j);
-            if (later <= level) {
-                result = later > parentLevel ? 1 : 0;
-                break;
-            }
-        }
-        path->continues[k] = (signed char)result;
+        int low = parentLevelAt(tc, path, k) + 1;
+        bool found = findFollowingAtLevels(tc, lastEntry(path), low, level) >= 0;
+        path->continues[k] = found ? 1 : 0;
     }
     return path->continues[k] != 0;
 }

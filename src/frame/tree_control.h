@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <stddef.h>
 #include "brxtree.h"
+#include "items/row_positions.h"
 
 // Bits of TreeItem::flags.
 enum : DWORD {
@@ -140,6 +141,9 @@ struct TreeControl {
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.
     int         contentsReleased;
+    // Shown rows by item index for long lists; a cache that queries build
+    // and every change keeps in step (items/row_positions.h).
+    mutable RowCache rows;
 };
 
 // The window style, read at the moment of each action.

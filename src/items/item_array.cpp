@@ -79,6 +79,7 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     memmove(&tc->items[index + 1], &tc->items[index],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - 1 - index));
     tc->items[index] = item;
+    rowsItemInserted(tc, index);
     return index;
 }
 
@@ -113,8 +114,10 @@ void removeItemRecord(TreeControl *tc, int index)
     freeItemRecord(tc, item);
     memmove(&tc->items[index], &tc->items[index + 1],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - index));
+    rowsItemRemoved(tc, index);
 
     if (tc->itemCount == 0) {
+        rowsRelease(tc);
         heapFree(tc->items);
         tc->items = nullptr;
         tc->spareSlots = 0;
@@ -134,30 +137,5 @@ void freeAllItems(TreeControl *tc)
         freeItemRecord(tc, tc->items[i]);
     heapFree(tc->items);
     tc->items = nullptr;
-}
-
-int shownPosition(const TreeControl *tc, int index)
-{
-    if (index < 0 || index >= tc->itemCount)
-        return 0;
-    int position = 0;
-    for (int i = 0; i < index; ++i)
-        if (tc->items[i]->flags & ITEM_SHOWN)
-            ++position;
-    return position;
-}
-
-int itemAtShownPosition(const TreeControl *tc, int position)
-{
-    if (position < 0 || position >= tc->shownCount)
-        return 0;
-    int seen = 0;
-    for (int i = 0; i < tc->itemCount; ++i) {
-        if (!(tc->items[i]->flags & ITEM_SHOWN))
-            continue;
-        if (seen == position)
-            return i;
-        ++seen;
-    }
-    return 0;
+    rowsRelease(tc);
 }

@@ -16,11 +16,9 @@ void removeItemRecord(TreeControl *tc, int index);
 // Frees every item, every text and the array; the counters are the caller's.
 void freeAllItems(TreeControl *tc);
 
-// Number of shown items before index; 0 for an index outside the items.
-int  shownPosition(const TreeControl *tc, int index);
-
-// The shown item with exactly position shown items before it; 0 when none.
-int  itemAtShownPosition(const TreeControl *tc, int position);
+// Shown positions: shownPosition, itemAtShownPosition and the nearest
+// shown items.
+#include "items/row_positions.h"
 
 inline int itemLevel(const TreeControl *tc, int index)
 {

@@ -66,6 +66,7 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
     int caretRow = shownPosition(tc, tc->caretIndex);
     setCurSel(tc, -1);
 
+    int regionEnd = subtreeEnd(tc, bound);
     int column = tc->textColumn;
     bool swapped = true;
     while (swapped && bound > first) {
@@ -90,6 +91,7 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
         --bound;
     }
     heapFree(scratch);
+    rowsItemsMoved(tc, first, regionEnd);
 
     tc->anchorIndex = -1;
     setTopIndexNotify(tc, itemAtShownPosition(tc, topRow));

@@ -141,6 +141,9 @@ struct TreeControl {
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.
     int         contentsReleased;
+    // Scroll bars whose new range waits for the next non-client paint
+    // (bits 1 << SB_HORZ and 1 << SB_VERT); WM_NCPAINT clears them.
+    int         scrollBarsToDraw;
     // Shown rows by item index for long lists; a cache that queries build
     // and every change keeps in step (items/row_positions.h).
     mutable RowCache rows;

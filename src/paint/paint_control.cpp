@@ -148,7 +148,8 @@ void paintMessage(TreeControl *tc, HDC dc)
     }
     PAINTSTRUCT ps;
     HDC paintDc = BeginPaint(tc->hwnd, &ps);
-    if (paintDc)
+    // Only the frame needs painting when a scroll bar waited for it.
+    if (paintDc && !IsRectEmpty(&ps.rcPaint))
         paintControl(tc, paintDc, &ps.rcPaint);
     EndPaint(tc->hwnd, &ps);
 }

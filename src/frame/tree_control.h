@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <stddef.h>
 #include "brxtree.h"
+#include "items/item_memory.h"
 #include "items/row_positions.h"
 
 // Bits of TreeItem::flags.
@@ -147,6 +148,8 @@ struct TreeControl {
     // Shown rows by item index for long lists; a cache that queries build
     // and every change keeps in step (items/row_positions.h).
     mutable RowCache rows;
+    // Where the item records and their texts live.
+    ItemMemory  itemMemory;
 };
 
 // The window style, read at the moment of each action.

@@ -7,11 +7,11 @@
 
 namespace {
 
-void freeItemRecord(const TreeControl *tc, TreeItem *item)
+void freeItemRecord(TreeControl *tc, TreeItem *item)
 {
     for (int c = 0; c < tc->columnCount; ++c)
-        heapFree(item->texts[c]);
-    heapFree(item);
+        itemTextFree(tc, item->texts[c]);
+    itemBlockFree(tc, item, treeItemSize(tc->columnCount));
 }
 
 // One free slot at the end of the array, growing it by a fixed step.
@@ -45,7 +45,7 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     if (index > tc->itemCount)
         index = tc->itemCount;
 
-    TreeItem *item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
+    TreeItem *item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
     if (!item)
         return -1;
     item->level = templ.level;
@@ -54,14 +54,17 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     item->labelBitmap = templ.labelBitmap;
     item->data = data;
     if (text) {
-        item->texts[0] = heapCopyText(text);
+        item->texts[0] = itemTextCopy(tc, text);
         if (!item->texts[0]) {
-            heapFree(item);
+            itemBlockFree(tc, item, treeItemSize(tc->columnCount));
             return -1;
         }
     }
     if ((tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) || !reserveSlot(tc)) {
         freeItemRecord(tc, item);
+        // An empty control keeps no item memory.
+        if (tc->itemCount == 0)
+            itemMemoryRelease(tc);
         return -1;
     }
 
@@ -118,6 +121,7 @@ void removeItemRecord(TreeControl *tc, int index)
 
     if (tc->itemCount == 0) {
         rowsRelease(tc);
+        itemMemoryRelease(tc);
         heapFree(tc->items);
         tc->items = nullptr;
         tc->spareSlots = 0;
@@ -133,8 +137,9 @@ void removeItemRecord(TreeControl *tc, int index)
 
 void freeAllItems(TreeControl *tc)
 {
-    for (int i = 0; i < tc->itemCount; ++i)
-        freeItemRecord(tc, tc->items[i]);
+    // Every record and text lives in the control's item memory, which goes
+    // as a whole.
+    itemMemoryRelease(tc);
     heapFree(tc->items);
     tc->items = nullptr;
     rowsRelease(tc);

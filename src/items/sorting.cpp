@@ -2,6 +2,7 @@
 
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "items/default_sort_order.h"
 #include "items/item_array.h"
 #include "items/navigation.h"
 #include "items/selection.h"
@@ -69,8 +70,10 @@ void readSiblings(const TreeControl *tc, const SubtreeSort &sort)
 
 void orderSiblings(const TreeControl *tc, const SiblingSort &siblings, TreeCompareProc compare)
 {
-    if (!compare)
-        compare = defaultCompare;
+    if (!compare) {
+        sortInDefaultOrder(siblings);
+        return;
+    }
     HWND hwnd = tc->hwnd;
     sortSiblingRuns(siblings, [&](int a, int b) {
         return compare(hwnd, siblings.texts[a], siblings.texts[b]) > 0;

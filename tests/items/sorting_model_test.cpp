@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "frame/memory.h"
+#include "items/default_sort_order.h"
 
 namespace {
 
@@ -381,7 +382,8 @@ TEST_F(SortingModelTest, CallbackCallsStayWithinTheBound)
 }
 
 // Every allocation of the sort fails in turn: without its one block the
-// sort returns 0 and leaves everything as it was.
+// sort returns 0 and leaves everything as it was; without the sort keys
+// of the default order it still sorts, with lstrcmpA itself.
 TEST_F(SortingModelTest, OutOfMemoryAtEachAllocation)
 {
     Generated g;
@@ -418,6 +420,66 @@ TEST_F(SortingModelTest, OutOfMemoryAtEachAllocation)
         }
         EXPECT_TRUE(failedOnce);
     }
+}
+
+// The check that lets sort keys stand in for lstrcmpA accepts exactly the
+// stable lstrcmpA order: each neighbour in order, equal ones by number.
+TEST(DefaultSortOrderTest, AcceptsOnlyTheStableOrderOfLstrcmp)
+{
+    const char *texts[] = {"b", "a", nullptr, "a", "B", "b"};
+    struct Case {
+        std::vector<int> order;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{1, 0, 2, 3, 5, 4}, true},
+        {{0, 1, 2, 3, 5, 4}, false},   // b before a
+        {{1, 0, 2, 3, 4, 5}, false},   // B before b: upper case follows
+        {{1, 0, 2, 5, 3, 4}, false},   // out of order after the gap
+    };
+    int scratch[4];
+    for (const Case &c : cases) {
+        std::vector<int> order = c.order;
+        SiblingSort sort = {6, texts, order.data(), scratch};
+        EXPECT_EQ(inDefaultOrder(sort), c.accepted) << ::testing::PrintToString(c.order);
+    }
+    const char *equal[] = {"x", "x", "x"};
+    for (const std::vector<int> &order : {std::vector<int>{0, 1, 2}, std::vector<int>{0, 2, 1}}) {
+        std::vector<int> o = order;
+        SiblingSort sort = {3, equal, o.data(), scratch};
+        EXPECT_EQ(inDefaultOrder(sort), order[1] == 1) << "equal texts keep their numbers' order";
+    }
+}
+
+// Names of the kind a file list holds sort through their keys (the fast
+// path) into lstrcmpA's stable order; lstrcmpA itself, the way out when
+// the keys fail, reaches it from any arrangement.
+TEST(DefaultSortOrderTest, SortKeysAndTheWayOutGiveTheLstrcmpOrder)
+{
+    std::vector<const char *> texts = {"Zeta.txt", "readme", "Read Me", "co-op", "coop", "item 10", "item 9",
+                                       "Item 9",   "alpha",  "Alpha",   "alpha", "a-b",  "ab",      "\xe9t\xe9",
+                                       "ete",      "",       "~tmp",    "_x",    "10",   "9"};
+    int count = (int)texts.size();
+    std::vector<int> order(count), scratch(count / 2 + 1);
+    SiblingSort sort = {count, texts.data(), order.data(), scratch.data()};
+    auto expectLstrcmpOrder = [&] {
+        for (int p = 1; p < count; ++p) {
+            LONG result = lstrcmpA(texts[order[p - 1]], texts[order[p]]);
+            EXPECT_TRUE(result < 0 || (result == 0 && order[p - 1] < order[p]))
+                << texts[order[p - 1]] << " before " << texts[order[p]];
+        }
+    };
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    long before = memoryLiveBlocks();
+    ASSERT_TRUE(sortBySortKeys(sort));
+    EXPECT_EQ(memoryLiveBlocks(), before);
+    expectLstrcmpOrder();
+
+    for (int i = 0; i < count; ++i)
+        order[i] = count - 1 - i;
+    sortWithLstrcmp(sort);
+    expectLstrcmpOrder();
 }
 
 }  // namespace

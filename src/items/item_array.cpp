@@ -136,6 +136,11 @@ void freeAllItems(TreeControl *tc)
     tc->items = nullptr;
 }
 
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count)
+{
+    memcpy(&tc->items[first], ordered, sizeof(TreeItem *) * (size_t)count);
+}
+
 int shownPosition(const TreeControl *tc, int index)
 {
     if (index < 0 || index >= tc->itemCount)

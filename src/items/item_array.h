@@ -16,6 +16,11 @@ void removeItemRecord(TreeControl *tc, int index);
 // Frees every item, every text and the array; the counters are the caller's.
 void freeAllItems(TreeControl *tc);
 
+// Writes count item pointers, a new order of the items at first..first+count-1,
+// over that stretch of the array: the one place where items change places
+// without being inserted or removed.
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count);
+
 // Number of shown items before index; 0 for an index outside the items.
 int  shownPosition(const TreeControl *tc, int index);
 

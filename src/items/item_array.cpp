@@ -144,3 +144,9 @@ void freeAllItems(TreeControl *tc)
     tc->items = nullptr;
     rowsRelease(tc);
 }
+
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count)
+{
+    memcpy(&tc->items[first], ordered, sizeof(TreeItem *) * (size_t)count);
+    rowsItemsMoved(tc, first, first + count - 1);
+}

@@ -16,6 +16,11 @@ void removeItemRecord(TreeControl *tc, int index);
 // Frees every item, every text and the array; the counters are the caller's.
 void freeAllItems(TreeControl *tc);
 
+// Writes count item pointers, a new order of the items at first..first+count-1,
+// over that stretch of the array: the one place where items change places
+// without being inserted or removed.
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count);
+
 // Shown positions: shownPosition, itemAtShownPosition and the nearest
 // shown items.
 #include "items/row_positions.h"

@@ -14,7 +14,15 @@ void freeItemRecord(TreeControl *tc, TreeItem *item)
     itemBlockFree(tc, item, treeItemSize(tc->columnCount));
 }
 
-// One free slot at the end of the array, growing it by a fixed step.
+// Slots the array grows by and keeps spare: a fixed step, or an eighth of
+// the items in a long list, so that growing to n items copies the array
+// O(n) times in all rather than once every fixed step.
+int arrayStep(int itemCount)
+{
+    return itemCount / 8 > ITEM_ARRAY_STEP ? itemCount / 8 : ITEM_ARRAY_STEP;
+}
+
+// One free slot at the end of the array, growing it by a step.
 bool reserveSlot(TreeControl *tc)
 {
     if (!tc->items) {
@@ -27,12 +35,13 @@ bool reserveSlot(TreeControl *tc)
     }
     if (tc->spareSlots > 0)
         return true;
-    size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    int step = arrayStep(tc->itemCount);
+    size_t slots = (size_t)tc->itemCount + (size_t)step;
     TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
     if (!array)
         return false;
     tc->items = array;
-    tc->spareSlots = ITEM_ARRAY_STEP;
+    tc->spareSlots = step;
     return true;
 }
 
@@ -125,12 +134,15 @@ void removeItemRecord(TreeControl *tc, int index)
         heapFree(tc->items);
         tc->items = nullptr;
         tc->spareSlots = 0;
-    } else if (tc->spareSlots > 2 * ITEM_ARRAY_STEP) {
-        size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    } else if (tc->spareSlots > 2 * arrayStep(tc->itemCount)) {
+        // Shrinking keeps one step spare, so that insertions and removals
+        // that alternate around the point do not resize every time.
+        int step = arrayStep(tc->itemCount);
+        size_t slots = (size_t)tc->itemCount + (size_t)step;
         TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
         if (array) {
             tc->items = array;
-            tc->spareSlots = ITEM_ARRAY_STEP;
+            tc->spareSlots = step;
         }
     }
 }

@@ -161,6 +161,14 @@ public:
     operator HWND() const { return hwnd_; }
     explicit operator bool() const { return hwnd_ != nullptr; }
 
+    // ---- The item font (standard messages) ---------------------------
+    // The font stays the caller's; the title font is set apart.
+    void SetFont(HFONT font, bool redraw = true)
+    {
+        SendMessageA(hwnd_, WM_SETFONT, (WPARAM)font, MAKELPARAM(redraw ? 1 : 0, 0));
+    }
+    HFONT GetFont() const { return (HFONT)SendMessageA(hwnd_, WM_GETFONT, 0, 0); }
+
     // ---- Items -------------------------------------------------------
     std::optional<int> AddItem(const char *text) { return detail::indexOrNone(BrxTree_AddItem(hwnd_, text)); }
     std::optional<int> AddItem(const std::string &text) { return AddItem(text.c_str()); }

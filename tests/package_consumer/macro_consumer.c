@@ -105,6 +105,16 @@ static void checkColumns(HWND tree)
     expectText("title cut to the buffer", title, "Na");
 }
 
+/* The last code the parent receives for a press of the left button (down
+ * is WM_LBUTTONDOWN or WM_LBUTTONDBLCLK) and its release at point. */
+static int pressCode(HWND tree, UINT down, LPARAM point)
+{
+    codeCount = 0;
+    SendMessageA(tree, down, 0, point);
+    SendMessageA(tree, WM_LBUTTONUP, 0, point);
+    return lastCode();
+}
+
 /* A left click on the text of the last item, a double click on it and
  * Enter, decoded as the parent receives them. */
 static void checkClicks(HWND tree)
@@ -117,10 +127,7 @@ static void checkClicks(HWND tree)
     expectInt("row of the last item", BrxTree_GetItemRect(tree, 3, &row), 0);
     expectInt("item height", row.bottom - row.top, BrxTree_GetItemHeight(tree));
     point = MAKELPARAM(row.right - 4, row.top + 1);
-    codeCount = 0;
-    SendMessageA(tree, WM_LBUTTONDOWN, 0, point);
-    SendMessageA(tree, WM_LBUTTONUP, 0, point);
-    code = lastCode();
+    code = pressCode(tree, WM_LBUTTONDOWN, point);
     expectInt("click code", code, BRXN_LCLICKTEXT);
     expectInt("a click", BRXTREE_ISCLICKCODE(code) != 0, 1);
     expectInt("button", BRXTREE_CLICKBUTTON(code), BRXBUTTON_LEFT);
@@ -129,10 +136,7 @@ static void checkClicks(HWND tree)
     expectInt("selection after the click", BrxTree_GetCurSel(tree), 3);
     expectInt("caret after the click", BrxTree_GetCaretIndex(tree), 3);
 
-    codeCount = 0;
-    SendMessageA(tree, WM_LBUTTONDBLCLK, 0, point);
-    SendMessageA(tree, WM_LBUTTONUP, 0, point);
-    code = lastCode();
+    code = pressCode(tree, WM_LBUTTONDBLCLK, point);
     expectInt("double click code", code, BRXN_LDBLCLKTEXT);
     expectInt("double", BRXTREE_CLICKISDOUBLE(code) != 0, 1);
 

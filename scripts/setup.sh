@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing the control needs on a Debian machine:
 # the mingw-w64 cross compilers (posix thread model, needed by GoogleTest),
-# Wine for 32- and 64-bit programs, CMake, Ninja, GoogleTest sources and
-# Python for the resource generators. Does nothing when everything is there.
+# Wine for 32- and 64-bit programs, CMake, Ninja, GoogleTest sources,
+# Python for the resource generators, and TrueType fonts with Greek and
+# Cyrillic (DejaVu) and CJK (WenQuanYi Zen Hei) glyphs, which the tests of
+# wide texts and the demo's Unicode window draw with. Does nothing when
+# everything is there.
 set -euo pipefail
 
 need=()
@@ -19,6 +22,8 @@ have_cmd cmake                        || need+=(cmake)
 have_cmd ninja                        || need+=(ninja-build)
 have_cmd python3                      || need+=(python3)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+have_pkg fonts-dejavu-core            || need+=(fonts-dejavu-core)
+have_pkg fonts-wqy-zenhei             || need+=(fonts-wqy-zenhei)
 
 if [ ${#need[@]} -eq 0 ]; then
     exit 0

@@ -16,16 +16,29 @@ bool isWin32s()
     return (version & 0x80000000u) != 0 && LOBYTE(LOWORD(version)) < 4;
 }
 
-bool registerTreeClass(const char *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance)
+namespace {
+
+// The attributes both kinds of class share: the procedure, one window
+// word and the arrow cursor.
+template <typename WindowClass, typename Char>
+WindowClass treeClass(const Char *name, UINT style, WNDPROC procedure, HINSTANCE instance)
 {
-    WNDCLASSA wc = {};
+    WindowClass wc = {};
     wc.style = style;
-    wc.lpfnWndProc = treeWindowProc;
+    wc.lpfnWndProc = procedure;
     wc.cbClsExtra = 0;
     wc.cbWndExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
     wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
     wc.lpszClassName = name;
+    return wc;
+}
+
+}  // namespace
+
+bool registerTreeClass(const char *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance)
+{
+    WNDCLASSA wc = treeClass<WNDCLASSA>(name, style, treeWindowProc, instance);
     if (RegisterClassA(&wc))
         return true;
     WNDCLASSA existing;
@@ -34,14 +47,7 @@ bool registerTreeClass(const char *name, UINT style, HINSTANCE instance, HINSTAN
 
 bool registerTreeClassW(const wchar_t *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance)
 {
-    WNDCLASSW wc = {};
-    wc.style = style;
-    wc.lpfnWndProc = treeWindowProcW;
-    wc.cbClsExtra = 0;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW);
-    wc.lpszClassName = name;
+    WNDCLASSW wc = treeClass<WNDCLASSW>(name, style, treeWindowProcW, instance);
     if (RegisterClassW(&wc))
         return true;
     WNDCLASSW existing;

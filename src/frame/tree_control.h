@@ -44,6 +44,8 @@ inline size_t treeItemSize(int columnCount)
 // Order of the three bitmaps of a state or label set.
 enum { SET_COLLAPSED_PARENT = 0, SET_EXPANDED_PARENT = 1, SET_LEAF = 2 };
 
+class AccessibleTree;
+
 struct TreeControl {
     HWND        hwnd;
     int         topIndex;
@@ -140,6 +142,9 @@ struct TreeControl {
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.
     int         contentsReleased;
+    // The object that assistive technology reads the control through,
+    // made on its first request; null before and once it is disconnected.
+    AccessibleTree *accessible;
 };
 
 // The window style, read at the moment of each action.

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/item_array.h"
@@ -95,5 +96,6 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
     setTopIndexNotify(tc, itemAtShownPosition(tc, topRow));
     setCaretNotify(tc, itemAtShownPosition(tc, caretRow));
     invalidateRows(tc, first, 1);
+    accessStructureEvent(tc);
     return 1;
 }

@@ -1,0 +1,25 @@
+#include "access/access_events.h"
+
+void accessEvent(const TreeControl *tc, DWORD event, int index)
+{
+    NotifyWinEvent(event, tc->hwnd, OBJID_CLIENT, index < 0 ? CHILDID_SELF : index + 1);
+}
+
+void accessCaretEvent(const TreeControl *tc)
+{
+    if (GetFocus() == tc->hwnd && validIndex(tc, tc->caretIndex))
+        accessEvent(tc, EVENT_OBJECT_FOCUS, tc->caretIndex);
+}
+
+void accessSelectionEvent(const TreeControl *tc, int index, bool selected)
+{
+    DWORD event = EVENT_OBJECT_SELECTIONREMOVE;
+    if (selected)
+        event = hasStyle(tc, BRXTREESTYLE_MULTIPLESEL) ? EVENT_OBJECT_SELECTIONADD : EVENT_OBJECT_SELECTION;
+    accessEvent(tc, event, index);
+}
+
+void accessStructureEvent(const TreeControl *tc)
+{
+    accessEvent(tc, EVENT_OBJECT_REORDER, -1);
+}

@@ -1,0 +1,28 @@
+// Events for assistive technology, sent with NotifyWinEvent for the
+// control's client object whether or not a client has asked for the
+// object: the system hands them only to clients that listen, and costs
+// next to nothing when none does. Each is sent once the change it
+// announces is complete, since a client's hook may read the control at
+// once.
+#ifndef BRXTREE_ACCESS_EVENTS_H
+#define BRXTREE_ACCESS_EVENTS_H
+
+#include "frame/tree_control.h"
+
+// An event for an item, or for the control itself with index -1.
+void accessEvent(const TreeControl *tc, DWORD event, int index);
+
+// EVENT_OBJECT_FOCUS for the caret item, only while the control has the
+// keyboard focus.
+void accessCaretEvent(const TreeControl *tc);
+
+// An item gained or lost the selection: EVENT_OBJECT_SELECTION for an
+// item that became the single selection, SELECTIONADD or SELECTIONREMOVE
+// in multiple selection and for a single selection that was cleared.
+void accessSelectionEvent(const TreeControl *tc, int index, bool selected);
+
+// The items were inserted, deleted, moved or re-levelled: clients read
+// the children again.
+void accessStructureEvent(const TreeControl *tc);
+
+#endif

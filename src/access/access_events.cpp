@@ -19,7 +19,23 @@ void accessSelectionEvent(const TreeControl *tc, int index, bool selected)
     accessEvent(tc, event, index);
 }
 
-void accessStructureEvent(const TreeControl *tc)
+void accessItemEvent(TreeControl *tc, DWORD event, int index)
 {
-    accessEvent(tc, EVENT_OBJECT_REORDER, -1);
+    if (!tc->redrawEnabled)
+        tc->accessChangesPending = 1;
+    else
+        accessEvent(tc, event, index);
+}
+
+void accessStructureEvent(TreeControl *tc)
+{
+    accessItemEvent(tc, EVENT_OBJECT_REORDER, -1);
+}
+
+void accessRedrawEvent(TreeControl *tc)
+{
+    if (tc->redrawEnabled && tc->accessChangesPending) {
+        tc->accessChangesPending = 0;
+        accessEvent(tc, EVENT_OBJECT_REORDER, -1);
+    }
 }

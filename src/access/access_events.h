@@ -12,6 +12,12 @@
 // An event for an item, or for the control itself with index -1.
 void accessEvent(const TreeControl *tc, DWORD event, int index);
 
+// A change of an item's state or texts. While redraw is off (an
+// application filling or rearranging the control) such changes, and
+// those of the structure, are announced as one EVENT_OBJECT_REORDER when
+// redraw comes back on, as the rows are repainted then.
+void accessItemEvent(TreeControl *tc, DWORD event, int index);
+
 // EVENT_OBJECT_FOCUS for the caret item, only while the control has the
 // keyboard focus.
 void accessCaretEvent(const TreeControl *tc);
@@ -23,6 +29,9 @@ void accessSelectionEvent(const TreeControl *tc, int index, bool selected);
 
 // The items were inserted, deleted, moved or re-levelled: clients read
 // the children again.
-void accessStructureEvent(const TreeControl *tc);
+void accessStructureEvent(TreeControl *tc);
+
+// Redraw was switched on or off (WM_SETREDRAW).
+void accessRedrawEvent(TreeControl *tc);
 
 #endif

@@ -145,6 +145,9 @@ struct TreeControl {
     // The object that assistive technology reads the control through,
     // made on its first request; null before and once it is disconnected.
     AccessibleTree *accessible;
+    // Item changes made while redraw was off, announced to assistive
+    // technology once it is back on.
+    int         accessChangesPending;
 };
 
 // The window style, read at the moment of each action.

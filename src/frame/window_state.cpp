@@ -51,6 +51,7 @@ void onSetRedraw(TreeControl *tc, WPARAM redraw)
 {
     endChildBeforeChange(tc);
     tc->redrawEnabled = flagArgument(redraw);
+    accessRedrawEvent(tc);
     if (tc->redrawEnabled) {
         updateVScrollBar(tc);
         updateHScrollBar(tc);

@@ -43,7 +43,7 @@ int setItemText(TreeControl *tc, int index, const char *text)
     heapFree(slot);
     slot = copy;
     invalidateRows(tc, index, 0);
-    accessEvent(tc, tc->textColumn == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
+    accessItemEvent(tc, tc->textColumn == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
     return 1;
 }
 

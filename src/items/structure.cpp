@@ -252,7 +252,7 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
     }
     invalidateRows(tc, index, 1);
     updateVScrollBar(tc);
-    accessEvent(tc, EVENT_OBJECT_STATECHANGE, index);
+    accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
     if (tc->caretIndex != caret)
         accessCaretEvent(tc);
     return 1;
@@ -272,7 +272,7 @@ int enableItem(TreeControl *tc, int index, int enable)
     if (enabled != (enable != 0)) {
         item->flags ^= ITEM_ENABLED;
         invalidateRows(tc, index, 0);
-        accessEvent(tc, EVENT_OBJECT_STATECHANGE, index);
+        accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
     }
     return 1;
 }

@@ -135,6 +135,30 @@ TEST_F(EventsTest, StateNameAndStructureChanges)
     EXPECT_EQ(recorder.take(), Events{"STATECHANGE:0"}) << "the control disabled";
 }
 
+// While redraw is off, changes to the items are announced as one reorder
+// once it is back on; the caret and the selection are announced at once.
+TEST_F(EventsTest, ItemChangesWithRedrawOffAreOneReorder)
+{
+    create();
+    build({0, 1, 0});
+    SetFocus(tree);
+    EventRecorder recorder(tree);
+    send(WM_SETREDRAW, 0);
+    add("more");
+    send(BRXM_EXPAND, 0, BRXEXPAND_PARAM(0, 0));
+    send(BRXM_ENABLEITEM, 2, 0);
+    send(BRXM_SETTEXT, 2, (LPARAM)"renamed");
+    send(BRXM_SETLEVEL, 3, 1);
+    send(BRXM_SETCURSEL, 3);
+    send(BRXM_SETCARETINDEX, 3);
+    EXPECT_EQ(recorder.take(), (Events{"SELECTION:4", "FOCUS:4"}));
+    send(WM_SETREDRAW, 1);
+    EXPECT_EQ(recorder.take(), Events{"REORDER:0"});
+    send(WM_SETREDRAW, 0);
+    send(WM_SETREDRAW, 1);
+    EXPECT_EQ(recorder.take(), Events{}) << "nothing changed meanwhile";
+}
+
 // Queries and refused changes send nothing.
 TEST_F(EventsTest, NothingForQueriesAndRefusals)
 {

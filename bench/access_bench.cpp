@@ -120,12 +120,6 @@ Figures Bench::run(int n)
     return f;
 }
 
-void printRow(const char *name, const char *unit, double small, double large, double scale)
-{
-    printf("%-38s %12.3f %12.3f %8.2f   %s\n", name, small * scale, large * scale, small > 0 ? large / small : 0.0,
-           unit);
-}
-
 }  // namespace
 
 int main()
@@ -148,14 +142,14 @@ int main()
     printf("An event that no client listens to (NotifyWinEvent): %.1f ns\n\n", event * 1e9);
     printf("Client calls in the same process, %d and %d items (three levels, all shown)\n\n", small, large);
     printf("%-38s %12s %12s %8s\n", "call", "N=10,000", "N=100,000", "ratio");
-    printRow("get_accState, an item in view", "us per call", a.stateInView, b.stateInView, 1e6);
-    printRow("get_accState, the last item", "us per call", a.stateLast, b.stateLast, 1e6);
-    printRow("get_accName, the last item", "us per call", a.nameLast, b.nameLast, 1e6);
-    printRow("accLocation, the last item", "us per call", a.locationLast, b.locationLast, 1e6);
-    printRow("accHitTest, a row in view", "us per call", a.hitTest, b.hitTest, 1e6);
-    printRow("accNavigate next, mid-list", "us per call", a.navigateNext, b.navigateNext, 1e6);
-    printRow("get_accSelection, every tenth selected", "ms per call", a.selection, b.selection, 1e3);
-    printRow("AccessibleChildren, every item", "ms per call", a.children, b.children, 1e3);
+    benchPrintRow(38, "get_accState, an item in view", "us per call", a.stateInView, b.stateInView, 1e6);
+    benchPrintRow(38, "get_accState, the last item", "us per call", a.stateLast, b.stateLast, 1e6);
+    benchPrintRow(38, "get_accName, the last item", "us per call", a.nameLast, b.nameLast, 1e6);
+    benchPrintRow(38, "accLocation, the last item", "us per call", a.locationLast, b.locationLast, 1e6);
+    benchPrintRow(38, "accHitTest, a row in view", "us per call", a.hitTest, b.hitTest, 1e6);
+    benchPrintRow(38, "accNavigate next, mid-list", "us per call", a.navigateNext, b.navigateNext, 1e6);
+    benchPrintRow(38, "get_accSelection, every tenth selected", "ms per call", a.selection, b.selection, 1e3);
+    benchPrintRow(38, "AccessibleChildren, every item", "ms per call", a.children, b.children, 1e3);
     CoUninitialize();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <ole2.h>
 #include <oleacc.h>
 
+#include <initializer_list>
 #include <new>
 
 #include "access/access_actions.h"
@@ -35,15 +36,30 @@ LONG childId(int index)
     return index < 0 ? CHILDID_SELF : (LONG)index + 1;
 }
 
-void setChild(VARIANT *v, int index)
+void setNumber(VARIANT *v, LONG number)
 {
     v->vt = VT_I4;
-    v->lVal = childId(index);
+    v->lVal = number;
 }
 
-void setEmpty(VARIANT *v)
+// Outputs are cleared before anything can fail.
+void clearOutput(VARIANT *v)
 {
-    v->vt = VT_EMPTY;
+    if (v)
+        v->vt = VT_EMPTY;
+}
+
+template <typename T>
+void clearOutput(T **out)
+{
+    if (out)
+        *out = nullptr;
+}
+
+void appendItemDefaultAction(WideText *text, const TreeControl *, int)
+{
+    static const WCHAR DOUBLE_CLICK_ACTION[] = L"Double Click";
+    appendWide(text, DOUBLE_CLICK_ACTION, (int)(sizeof(DOUBLE_CLICK_ACTION) / sizeof(WCHAR) - 1));
 }
 
 }  // namespace
@@ -97,23 +113,27 @@ public:
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT **clone) override;
 
 private:
-    // One call on the control: the record held as a message holds it, so
-    // that a control destroyed by its parent during a notification stays
-    // readable until the call returns.
+    // One call on the control: the object is connected and called on the
+    // control's thread, the method's outputs are given, and the child id
+    // names the control (index -1) or an item; status says which failed.
+    // The record is held as a message holds it, so that a control
+    // destroyed by its parent during a notification stays readable until
+    // the call returns.
     class Call {
     public:
-        explicit Call(const AccessibleTree *object);
+        Call(const AccessibleTree *object, bool outputsGiven = true, const VARIANT *child = nullptr);
         ~Call() { if (tc) releaseHeldRecord(tc); }
         Call(const Call &) = delete;
         Call &operator=(const Call &) = delete;
         HRESULT status;
         TreeControl *tc = nullptr;
+        int index = -1;
     };
 
     // Reads a text of the control (index -1) or of an item.
+    typedef void (*ControlText)(WideText *, const TreeControl *);
     typedef void (*ItemText)(WideText *, const TreeControl *, int);
-    HRESULT textProperty(const VARIANT &child, BSTR *out, void (*controlText)(WideText *, const TreeControl *),
-                         ItemText itemText);
+    HRESULT textProperty(const VARIANT &child, BSTR *out, ControlText controlText, ItemText itemText);
 
     LONG references = 1;
     TreeControl *control;
@@ -121,18 +141,25 @@ private:
     ULONG enumPosition = 0;
 };
 
-AccessibleTree::Call::Call(const AccessibleTree *object)
+AccessibleTree::Call::Call(const AccessibleTree *object, bool outputsGiven, const VARIANT *child)
 {
     if (!object->control) {
         status = RPC_E_DISCONNECTED;
-    } else if (GetCurrentThreadId() != object->thread) {
+        return;
+    }
+    if (GetCurrentThreadId() != object->thread) {
         // The control's state belongs to its window's thread.
         status = RPC_E_WRONG_THREAD;
-    } else {
-        status = S_OK;
-        tc = object->control;
-        holdRecord(tc);
+        return;
     }
+    tc = object->control;
+    holdRecord(tc);
+    if (!outputsGiven)
+        status = E_POINTER;
+    else if (child && !childIndex(tc, *child, &index))
+        status = E_INVALIDARG;
+    else
+        status = S_OK;
 }
 
 HRESULT AccessibleTree::QueryInterface(REFIID riid, void **object)
@@ -168,20 +195,16 @@ ULONG AccessibleTree::Release()
 
 HRESULT AccessibleTree::GetTypeInfoCount(UINT *count)
 {
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
+    Call call(this, count != nullptr);
+    if (call.status == S_OK)
+        *count = 0;
+    return call.status;
 }
 
 HRESULT AccessibleTree::GetTypeInfo(UINT, LCID, ITypeInfo **info)
 {
-    Call call(this);
-    if (info)
-        *info = nullptr;
+    clearOutput(info);
+    Call call(this, info != nullptr);
     return FAILED(call.status) ? call.status : E_NOTIMPL;
 }
 
@@ -199,59 +222,42 @@ HRESULT AccessibleTree::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIANT
 
 HRESULT AccessibleTree::get_accParent(IDispatch **parent)
 {
-    Call call(this);
+    clearOutput(parent);
+    Call call(this, parent != nullptr);
     if (FAILED(call.status))
         return call.status;
-    if (!parent)
-        return E_POINTER;
     return systemCreateStdAccessibleObject(call.tc->hwnd, OBJID_WINDOW, __uuidof(IDispatch), (void **)parent);
 }
 
 HRESULT AccessibleTree::get_accChildCount(LONG *count)
 {
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    if (!count)
-        return E_POINTER;
-    *count = call.tc->itemCount;
-    return S_OK;
+    Call call(this, count != nullptr);
+    if (call.status == S_OK)
+        *count = call.tc->itemCount;
+    return call.status;
 }
 
 HRESULT AccessibleTree::get_accChild(VARIANT child, IDispatch **object)
 {
-    Call call(this);
+    clearOutput(object);
+    Call call(this, object != nullptr, &child);
     if (FAILED(call.status))
         return call.status;
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    int index;
-    if (!childIndex(call.tc, child, &index) || index < 0)
-        return E_INVALIDARG;
     // Items are simple elements of this object, reached by their ids.
-    return S_FALSE;
+    return call.index < 0 ? E_INVALIDARG : S_FALSE;
 }
 
-HRESULT AccessibleTree::textProperty(const VARIANT &child, BSTR *out,
-                                     void (*controlText)(WideText *, const TreeControl *), ItemText itemText)
+HRESULT AccessibleTree::textProperty(const VARIANT &child, BSTR *out, ControlText controlText, ItemText itemText)
 {
-    Call call(this);
+    clearOutput(out);
+    Call call(this, out != nullptr, &child);
     if (FAILED(call.status))
         return call.status;
-    if (!out)
-        return E_POINTER;
-    *out = nullptr;
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
     WideText text = {};
-    if (index < 0) {
-        if (controlText)
-            controlText(&text, call.tc);
-    } else if (itemText) {
-        itemText(&text, call.tc, index);
-    }
+    if (call.index < 0 && controlText)
+        controlText(&text, call.tc);
+    else if (call.index >= 0 && itemText)
+        itemText(&text, call.tc, call.index);
     return takeText(&text, out);
 }
 
@@ -280,74 +286,57 @@ HRESULT AccessibleTree::get_accKeyboardShortcut(VARIANT child, BSTR *shortcut)
     return textProperty(child, shortcut, nullptr, nullptr);
 }
 
+HRESULT AccessibleTree::get_accDefaultAction(VARIANT child, BSTR *action)
+{
+    return textProperty(child, action, nullptr, appendItemDefaultAction);
+}
+
 HRESULT AccessibleTree::get_accHelpTopic(BSTR *file, VARIANT child, LONG *topic)
 {
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    if (!file || !topic)
-        return E_POINTER;
-    *file = nullptr;
-    *topic = 0;
-    int index;
-    return childIndex(call.tc, child, &index) ? S_FALSE : E_INVALIDARG;
+    clearOutput(file);
+    if (topic)
+        *topic = 0;
+    Call call(this, file && topic, &child);
+    return FAILED(call.status) ? call.status : S_FALSE;
 }
 
 HRESULT AccessibleTree::get_accRole(VARIANT child, VARIANT *role)
 {
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    if (!role)
-        return E_POINTER;
-    setEmpty(role);
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
-    role->vt = VT_I4;
-    role->lVal = index < 0 ? ROLE_SYSTEM_OUTLINE : ROLE_SYSTEM_OUTLINEITEM;
-    return S_OK;
+    clearOutput(role);
+    Call call(this, role != nullptr, &child);
+    if (call.status == S_OK)
+        setNumber(role, call.index < 0 ? ROLE_SYSTEM_OUTLINE : ROLE_SYSTEM_OUTLINEITEM);
+    return call.status;
 }
 
 HRESULT AccessibleTree::get_accState(VARIANT child, VARIANT *state)
 {
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    if (!state)
-        return E_POINTER;
-    setEmpty(state);
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
-    state->vt = VT_I4;
-    state->lVal = index < 0 ? controlState(call.tc) : itemState(call.tc, index);
-    return S_OK;
+    clearOutput(state);
+    Call call(this, state != nullptr, &child);
+    if (call.status == S_OK)
+        setNumber(state, call.index < 0 ? controlState(call.tc) : itemState(call.tc, call.index));
+    return call.status;
 }
 
 HRESULT AccessibleTree::get_accFocus(VARIANT *focus)
 {
-    Call call(this);
+    clearOutput(focus);
+    Call call(this, focus != nullptr);
     if (FAILED(call.status))
         return call.status;
-    if (!focus)
-        return E_POINTER;
-    setEmpty(focus);
     TreeControl *tc = call.tc;
     if (GetFocus() != tc->hwnd)
         return S_FALSE;
-    setChild(focus, validIndex(tc, tc->caretIndex) ? tc->caretIndex : -1);
+    setNumber(focus, childId(validIndex(tc, tc->caretIndex) ? tc->caretIndex : -1));
     return S_OK;
 }
 
 HRESULT AccessibleTree::get_accSelection(VARIANT *selection)
 {
-    Call call(this);
+    clearOutput(selection);
+    Call call(this, selection != nullptr);
     if (FAILED(call.status))
         return call.status;
-    if (!selection)
-        return E_POINTER;
-    setEmpty(selection);
     TreeControl *tc = call.tc;
     ULONG count = 0;
     int only = -1;
@@ -360,7 +349,7 @@ HRESULT AccessibleTree::get_accSelection(VARIANT *selection)
     if (count == 0)
         return S_FALSE;
     if (count == 1) {
-        setChild(selection, only);
+        setNumber(selection, childId(only));
         return S_OK;
     }
     LONG *ids = (LONG *)heapAlloc(sizeof(LONG) * count);
@@ -379,50 +368,24 @@ HRESULT AccessibleTree::get_accSelection(VARIANT *selection)
     return S_OK;
 }
 
-HRESULT AccessibleTree::get_accDefaultAction(VARIANT child, BSTR *action)
-{
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    if (!action)
-        return E_POINTER;
-    *action = nullptr;
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
-    if (index < 0)
-        return S_FALSE;
-    static const WCHAR DOUBLE_CLICK_ACTION[] = L"Double Click";
-    *action = systemAllocString(DOUBLE_CLICK_ACTION, (UINT)(sizeof(DOUBLE_CLICK_ACTION) / sizeof(WCHAR) - 1));
-    return *action ? S_OK : E_OUTOFMEMORY;
-}
-
 HRESULT AccessibleTree::accSelect(LONG flags, VARIANT child)
 {
-    Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
-    return selectForClient(call.tc, flags, index);
+    Call call(this, true, &child);
+    return FAILED(call.status) ? call.status : selectForClient(call.tc, flags, call.index);
 }
 
 HRESULT AccessibleTree::accLocation(LONG *left, LONG *top, LONG *width, LONG *height, VARIANT child)
 {
-    Call call(this);
+    for (LONG *out : {left, top, width, height})
+        if (out)
+            *out = 0;
+    Call call(this, left && top && width && height, &child);
     if (FAILED(call.status))
         return call.status;
-    if (!left || !top || !width || !height)
-        return E_POINTER;
-    *left = *top = *width = *height = 0;
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
     RECT rect;
-    if (index < 0)
+    if (call.index < 0)
         rect = controlScreenRect(call.tc);
-    else if (!itemScreenRect(call.tc, index, &rect))
+    else if (!itemScreenRect(call.tc, call.index, &rect))
         return S_FALSE;
     *left = rect.left;
     *top = rect.top;
@@ -433,35 +396,27 @@ HRESULT AccessibleTree::accLocation(LONG *left, LONG *top, LONG *width, LONG *he
 
 HRESULT AccessibleTree::accNavigate(LONG direction, VARIANT start, VARIANT *end)
 {
-    Call call(this);
+    clearOutput(end);
+    Call call(this, end != nullptr, &start);
     if (FAILED(call.status))
         return call.status;
-    if (!end)
-        return E_POINTER;
-    setEmpty(end);
     TreeControl *tc = call.tc;
-    int index;
-    if (!childIndex(tc, start, &index))
-        return E_INVALIDARG;
+    bool self = call.index < 0;
     int target = -1;
     switch (direction) {
     case NAVDIR_NEXT:
     case NAVDIR_DOWN:
-        if (index >= 0)
-            target = nextShownItem(tc, index, 1);
+        target = self ? -1 : nextShownItem(tc, call.index, 1);
         break;
     case NAVDIR_PREVIOUS:
     case NAVDIR_UP:
-        if (index >= 0)
-            target = nextShownItem(tc, index, -1);
+        target = self ? -1 : nextShownItem(tc, call.index, -1);
         break;
     case NAVDIR_FIRSTCHILD:
-        if (index < 0)
-            target = nextShownItem(tc, -1, 1);
+        target = self ? nextShownItem(tc, -1, 1) : -1;
         break;
     case NAVDIR_LASTCHILD:
-        if (index < 0)
-            target = nextShownItem(tc, tc->itemCount, -1);
+        target = self ? nextShownItem(tc, tc->itemCount, -1) : -1;
         break;
     case NAVDIR_LEFT:
     case NAVDIR_RIGHT:
@@ -471,37 +426,30 @@ HRESULT AccessibleTree::accNavigate(LONG direction, VARIANT start, VARIANT *end)
     }
     if (target < 0)
         return S_FALSE;
-    setChild(end, target);
+    setNumber(end, childId(target));
     return S_OK;
 }
 
 HRESULT AccessibleTree::accHitTest(LONG x, LONG y, VARIANT *child)
 {
-    Call call(this);
+    clearOutput(child);
+    Call call(this, child != nullptr);
     if (FAILED(call.status))
         return call.status;
-    if (!child)
-        return E_POINTER;
-    setEmpty(child);
     POINT screen = {x, y};
     int hit = hitTestScreen(call.tc, screen);
     if (hit == HIT_OUTSIDE)
         return S_FALSE;
-    setChild(child, hit == HIT_CONTROL ? -1 : hit);
+    setNumber(child, childId(hit == HIT_CONTROL ? -1 : hit));
     return S_OK;
 }
 
 HRESULT AccessibleTree::accDoDefaultAction(VARIANT child)
 {
-    Call call(this);
+    Call call(this, true, &child);
     if (FAILED(call.status))
         return call.status;
-    int index;
-    if (!childIndex(call.tc, child, &index))
-        return E_INVALIDARG;
-    if (index < 0)
-        return DISP_E_MEMBERNOTFOUND;
-    return doItemDefaultAction(call.tc, index);
+    return call.index < 0 ? DISP_E_MEMBERNOTFOUND : doItemDefaultAction(call.tc, call.index);
 }
 
 HRESULT AccessibleTree::put_accName(VARIANT, BSTR)
@@ -539,20 +487,17 @@ HRESULT AccessibleTree::Skip(ULONG count)
 HRESULT AccessibleTree::Reset()
 {
     Call call(this);
-    if (FAILED(call.status))
-        return call.status;
-    enumPosition = 0;
-    return S_OK;
+    if (call.status == S_OK)
+        enumPosition = 0;
+    return call.status;
 }
 
 HRESULT AccessibleTree::Clone(IEnumVARIANT **clone)
 {
-    Call call(this);
+    clearOutput(clone);
+    Call call(this, clone != nullptr);
     if (FAILED(call.status))
         return call.status;
-    if (!clone)
-        return E_POINTER;
-    *clone = nullptr;
     ULONG count = (ULONG)call.tc->itemCount;
     LONG *ids = (LONG *)heapAlloc(sizeof(LONG) * (count ? count : 1));
     if (!ids)

@@ -1,5 +1,6 @@
 # Installs the control into a staging prefix, builds tests/package_consumer against
-# it with find_package, and runs the program under the emulator.
+# it with find_package, and runs its programs (one in C with the message
+# macros, one in C++ with the wrapper) under the emulator.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DTOOLCHAIN=... -DEMULATOR=... -P check_package.cmake
 set(stage ${BUILD_DIR}/package-stage)
 set(consumer ${BUILD_DIR}/package-consumer)
@@ -19,9 +20,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer} RESULT_VARIABLE fai
 if(failed)
     message(FATAL_ERROR "building the consumer failed")
 endif()
-# The program finds the DLL beside it, as an application ships it.
+# The programs find the DLL beside them, as an application ships it.
 file(COPY ${stage}/bin/BRXTR32.dll DESTINATION ${consumer})
-execute_process(COMMAND ${EMULATOR} ${consumer}/package_consumer.exe RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "the consumer did not get the expected answers")
-endif()
+foreach(program macro_consumer wrapper_consumer)
+    execute_process(COMMAND ${EMULATOR} ${consumer}/${program}.exe RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${program} did not get the expected answers")
+    endif()
+endforeach()

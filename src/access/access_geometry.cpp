@@ -47,11 +47,3 @@ int hitTestScreen(const TreeControl *tc, POINT screen)
     int item = itemInRow(tc, row);
     return item >= 0 ? item : HIT_CONTROL;
 }
-
-int nextShownItem(const TreeControl *tc, int index, int step)
-{
-    for (int i = index + step; i >= 0 && i < tc->itemCount; i += step)
-        if (isShown(tc, i))
-            return i;
-    return -1;
-}

@@ -1,5 +1,5 @@
-// Where the items lie on the screen for assistive technology: locations,
-// hit tests and movement between shown items.
+// Where the items lie on the screen for assistive technology: locations
+// and hit tests.
 #ifndef BRXTREE_ACCESS_GEOMETRY_H
 #define BRXTREE_ACCESS_GEOMETRY_H
 
@@ -19,9 +19,5 @@ const int HIT_CONTROL = -1;   // the client area outside every item row
 const int HIT_OUTSIDE = -2;   // outside the client area
 
 int hitTestScreen(const TreeControl *tc, POINT screen);
-
-// The next shown item after index (step 1) or before it (step -1); index
-// may lie one past either end. -1 when there is none.
-int nextShownItem(const TreeControl *tc, int index, int step);
 
 #endif

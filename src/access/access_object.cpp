@@ -14,6 +14,7 @@
 #include "frame/memory.h"
 #include "frame/window_proc.h"
 #include "items/item_array.h"
+#include "items/row_positions.h"
 
 namespace {
 
@@ -406,17 +407,17 @@ HRESULT AccessibleTree::accNavigate(LONG direction, VARIANT start, VARIANT *end)
     switch (direction) {
     case NAVDIR_NEXT:
     case NAVDIR_DOWN:
-        target = self ? -1 : nextShownItem(tc, call.index, 1);
+        target = self ? -1 : nextShownItem(tc, call.index + 1);
         break;
     case NAVDIR_PREVIOUS:
     case NAVDIR_UP:
-        target = self ? -1 : nextShownItem(tc, call.index, -1);
+        target = self ? -1 : previousShownItem(tc, call.index - 1);
         break;
     case NAVDIR_FIRSTCHILD:
-        target = self ? nextShownItem(tc, -1, 1) : -1;
+        target = self ? nextShownItem(tc, 0) : -1;
         break;
     case NAVDIR_LASTCHILD:
-        target = self ? nextShownItem(tc, tc->itemCount, -1) : -1;
+        target = self ? previousShownItem(tc, tc->itemCount - 1) : -1;
         break;
     case NAVDIR_LEFT:
     case NAVDIR_RIGHT:

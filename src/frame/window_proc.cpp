@@ -13,6 +13,7 @@
 #include "input/mouse_mode.h"
 #include "input/scrolling.h"
 #include "items/message_table.h"
+#include "paint/geometry.h"
 #include "paint/paint_control.h"
 
 namespace {
@@ -69,6 +70,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCCREATE:       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:      return releaseRecord(tc, wParam, lParam);
     case WM_PRINT:          paintMessage(tc, (HDC)wParam); return 0;
+    case WM_NCPAINT:        return onNcPaint(tc, wParam, lParam);
 
     case WM_LBUTTONDOWN:    onButtonDown(tc, BUTTON_LEFT, 0, wParam, lParam); return 0;
     case WM_LBUTTONDBLCLK:  onButtonDown(tc, BUTTON_LEFT, 1, wParam, lParam); return 0;

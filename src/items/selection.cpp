@@ -38,15 +38,12 @@ bool markSelected(TreeControl *tc, int index, int select, bool announce = true)
 
 int itemInRow(const TreeControl *tc, int row)
 {
-    int seen = 0;
-    for (int i = tc->topIndex; i < tc->itemCount; ++i) {
-        if (!isShown(tc, i))
-            continue;
-        if (seen == row)
-            return i;
-        ++seen;
-    }
-    return -1;
+    if (row < 0 || !validIndex(tc, tc->topIndex))
+        return -1;
+    // Rows show the shown items from topIndex on, so the row's item has
+    // as many shown items before it as the top row plus the row number.
+    int position = shownPosition(tc, tc->topIndex) + row;
+    return position < tc->shownCount ? itemAtShownPosition(tc, position) : -1;
 }
 
 int setCaretIndex(TreeControl *tc, int index)

@@ -49,13 +49,9 @@ void repaintLevelChange(TreeControl *tc, int index, int from, int to)
 // nearest shown item before it, else after it, else to item 0.
 void moveCaretOffHiddenItem(TreeControl *tc, int hidden)
 {
-    int target = -1;
-    for (int j = hidden - 1; j >= 0 && target < 0; --j)
-        if (isShown(tc, j))
-            target = j;
-    for (int j = hidden + 1; j < tc->itemCount && target < 0; ++j)
-        if (isShown(tc, j))
-            target = j;
+    int target = hidden > 0 ? previousShownItem(tc, hidden - 1) : -1;
+    if (target < 0)
+        target = nextShownItem(tc, hidden + 1);
     tc->caretIndex = target >= 0 ? target : 0;
     invalidateRows(tc, hidden, 0);
     invalidateRows(tc, tc->caretIndex, 0);
@@ -239,11 +235,13 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
         if (expand && !shown) {
             item->flags |= ITEM_SHOWN;
             ++tc->shownCount;
+            rowsShownChanged(tc, j);
         } else if (!expand && shown) {
             if (j == tc->caretIndex)
                 moveCaretOffHiddenItem(tc, j);
             item->flags &= ~ITEM_SHOWN;
             --tc->shownCount;
+            rowsShownChanged(tc, j);
         }
         // A shallower child met later (levels may jump) lowers the depth
         // that a one-level expansion shows.

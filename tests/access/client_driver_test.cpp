@@ -4,6 +4,8 @@
 // application does; then the same client after the control is gone.
 #include "access/access_fixture.h"
 
+#include "items/row_positions.h"
+
 namespace {
 
 class ClientDriverTest : public AccessTest {
@@ -52,8 +54,11 @@ protected:
 
 TEST_F(ClientDriverTest, AnswersAgreeWithTheMessagesInBothModes)
 {
+    int walkBelow = rowCacheMinimumItems;
     for (DWORD mode : {DWORD(0), DWORD(BRXTREESTYLE_MULTIPLESEL)}) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
+            // Shown rows from the walk and from the cache of long lists.
+            rowCacheMinimumItems = seed <= 2 ? walkBelow : 1;
             buildBusyTree(TREE_STYLE | mode);
             if (seed % 2)
                 SetFocus(tree);
@@ -62,6 +67,7 @@ TEST_F(ClientDriverTest, AnswersAgreeWithTheMessagesInBothModes)
             EXPECT_EQ(exerciseAccessible(object(), tree, seed, 400), "") << "mode " << mode << ", seed " << seed;
         }
     }
+    rowCacheMinimumItems = walkBelow;
 }
 
 TEST_F(ClientDriverTest, EveryMethodIsDisconnectedOnceTheControlIsGone)

@@ -22,10 +22,16 @@ void accessItemEvent(TreeControl *tc, DWORD event, int index);
 // keyboard focus.
 void accessCaretEvent(const TreeControl *tc);
 
-// An item gained or lost the selection: EVENT_OBJECT_SELECTION for an
-// item that became the single selection, SELECTIONADD or SELECTIONREMOVE
-// in multiple selection and for a single selection that was cleared.
-void accessSelectionEvent(const TreeControl *tc, int index, bool selected);
+// An item gained or lost the selection: SELECTIONADD or SELECTIONREMOVE
+// in multiple selection; EVENT_OBJECT_SELECTION for an item that became
+// the single selection. A single selection that is cleared is announced
+// (SELECTIONREMOVE) when the message is done, and only when no item took
+// the selection and the items stayed in place meanwhile: moving the
+// selection clears it first and must read as one change.
+void accessSelectionEvent(TreeControl *tc, int index, bool selected);
+
+// The outermost message of the control (or a client's call) is done.
+void accessMessageDone(TreeControl *tc);
 
 // The items were inserted, deleted, moved or re-levelled: clients read
 // the children again.

@@ -513,21 +513,21 @@ LRESULT onGetObject(TreeControl *tc, WPARAM wParam, LPARAM lParam)
     // The object id travels in the low 32 bits of lParam.
     if ((LONG)(DWORD)lParam != OBJID_CLIENT)
         return DefWindowProcA(tc->hwnd, WM_GETOBJECT, wParam, lParam);
-    if (!tc->accessible) {
+    if (!tc->access.object) {
         void *block = heapAlloc(sizeof(AccessibleTree));
         if (!block)
             return 0;
-        tc->accessible = new (block) AccessibleTree(tc);
+        tc->access.object = new (block) AccessibleTree(tc);
     }
-    return systemLresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible *>(tc->accessible));
+    return systemLresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible *>(tc->access.object));
 }
 
 void disconnectAccessible(TreeControl *tc)
 {
-    AccessibleTree *object = tc->accessible;
+    AccessibleTree *object = tc->access.object;
     if (!object)
         return;
-    tc->accessible = nullptr;
+    tc->access.object = nullptr;
     object->disconnect();
     systemDisconnectObject(static_cast<IAccessible *>(object));
     object->Release();

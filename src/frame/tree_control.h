@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <stddef.h>
+#include "access/access_state.h"
 #include "brxtree.h"
 #include "items/item_memory.h"
 #include "items/row_positions.h"
@@ -45,8 +46,6 @@ inline size_t treeItemSize(int columnCount)
 
 // Order of the three bitmaps of a state or label set.
 enum { SET_COLLAPSED_PARENT = 0, SET_EXPANDED_PARENT = 1, SET_LEAF = 2 };
-
-class AccessibleTree;
 
 struct TreeControl {
     HWND        hwnd;
@@ -152,12 +151,8 @@ struct TreeControl {
     mutable RowCache rows;
     // Where the item records and their texts live.
     ItemMemory  itemMemory;
-    // The object that assistive technology reads the control through,
-    // made on its first request; null before and once it is disconnected.
-    AccessibleTree *accessible;
-    // Item changes made while redraw was off, announced to assistive
-    // technology once it is back on.
-    int         accessChangesPending;
+    // What the control keeps for assistive technology.
+    AccessState access;
 };
 
 // The window style, read at the moment of each action.

@@ -3,6 +3,7 @@
 // one function that handles it.
 #include "frame/window_proc.h"
 
+#include "access/access_events.h"
 #include "access/access_object.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
@@ -144,6 +145,8 @@ void holdRecord(TreeControl *tc)
 
 void releaseHeldRecord(TreeControl *tc)
 {
+    if (tc->messageDepth == 1)
+        accessMessageDone(tc);
     if (--tc->messageDepth == 0 && tc->releasePending) {
         releaseContents(tc);
         localFree(tc);

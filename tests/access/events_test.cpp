@@ -27,8 +27,8 @@ TEST_F(EventsTest, FocusFollowsTheCaretWhileTheControlHasTheFocus)
     send(WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_EQ(recorder.take(), (Events{"FOCUS:3", "SELECTION:3"}));
     send(WM_KEYDOWN, VK_UP, 1);
-    EXPECT_EQ(recorder.take(), (Events{"SELECTIONREMOVE:3", "FOCUS:2", "SELECTION:2"}))
-        << "a key clears the selection, moves the caret, then selects";
+    EXPECT_EQ(recorder.take(), (Events{"FOCUS:2", "SELECTION:2"}))
+        << "a key clears the selection before it selects, which reads as one change";
 
     HWND child = addChildWindow(tree);
     SetFocus(parent.hwnd());
@@ -36,7 +36,7 @@ TEST_F(EventsTest, FocusFollowsTheCaretWhileTheControlHasTheFocus)
     SetFocus(tree);
     EXPECT_EQ(recorder.take(), Events{}) << "the focus passed on to the control's child window";
     DestroyWindow(child);
-    EXPECT_EQ(record()->accessible, nullptr) << "events need no object";
+    EXPECT_EQ(record()->access.object, nullptr) << "events need no object";
 }
 
 // Collapsing moves the caret off the hidden items, deleting the caret item
@@ -69,6 +69,9 @@ TEST_F(EventsTest, SelectionEventsInBothModes)
     send(BRXM_SETCURSEL, 2);
     send(BRXM_SETCURSEL, (WPARAM)-1);
     EXPECT_EQ(single.take(), (Events{"SELECTION:2", "SELECTION:3", "SELECTIONREMOVE:3"}));
+    send(BRXM_SETCURSEL, 0);
+    send(BRXM_SORTCHILDREN, (WPARAM)-1, 0);
+    EXPECT_EQ(single.take(), (Events{"SELECTION:1", "REORDER:0"})) << "sorting clears the selection";
 
     create(TREE_STYLE | BRXTREESTYLE_MULTIPLESEL);
     build({0, 0, 0, 0});

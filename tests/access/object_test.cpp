@@ -23,10 +23,10 @@ TEST_F(ObjectTest, OneObjectForTheClientAreaMadeOnFirstRequest)
 {
     create();
     build({0, 1});
-    EXPECT_EQ(record()->accessible, nullptr);
+    EXPECT_EQ(record()->access.object, nullptr);
     ComRef<IAccessible> first = clientObjectOf(tree);
     ASSERT_TRUE(first);
-    EXPECT_NE(record()->accessible, nullptr);
+    EXPECT_NE(record()->access.object, nullptr);
     ComRef<IAccessible> second = clientObjectOf(tree);
     ASSERT_TRUE(second);
     EXPECT_EQ(identityOf(first.get()), identityOf(second.get()));
@@ -185,7 +185,7 @@ TEST_F(ObjectTest, OutOfMemoryLeavesNothingBehind)
     memoryFailAllocation(1);
     SendMessageA(tree, WM_GETOBJECT, 0, (LPARAM)(DWORD)OBJID_CLIENT);
     memoryFailAllocation(0);
-    EXPECT_EQ(record()->accessible, nullptr);
+    EXPECT_EQ(record()->access.object, nullptr);
     ASSERT_EQ(roleOf(object(), CHILDID_SELF), ROLE_SYSTEM_OUTLINE);
 
     for (long k = 1; k <= 4; ++k) {

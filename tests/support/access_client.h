@@ -77,9 +77,12 @@ std::string ansiAsUtf8(const std::string &ansi);
 // checks every answer against the control's messages: counts, texts,
 // levels, states, locations, hit tests, navigation, focus, selection,
 // the enumerators, and the effect of accSelect and accDoDefaultAction
-// (unless mutate is false). Once the control is destroyed every method
-// must answer RPC_E_DISCONNECTED. Returns the first disagreement, or an
-// empty string. Runs on the control's thread.
+// (unless mutate is false). The effect of an action is checked only when
+// the item count stayed the same; with a parent that moves the caret or
+// the selection on the notifications, pass mutate false. Pass a null tree
+// once the control is destroyed: every method must then answer
+// RPC_E_DISCONNECTED. Returns the first disagreement, or an empty string.
+// Runs on the control's thread, with COM initialised.
 std::string exerciseAccessible(IAccessible *object, HWND tree, unsigned seed, int calls, bool mutate = true);
 
 #endif

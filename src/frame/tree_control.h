@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <stddef.h>
+#include "access/access_state.h"
 #include "brxtree.h"
 #include "items/item_memory.h"
 #include "items/row_positions.h"
@@ -150,6 +151,8 @@ struct TreeControl {
     mutable RowCache rows;
     // Where the item records and their texts live.
     ItemMemory  itemMemory;
+    // What the control keeps for assistive technology.
+    AccessState access;
 };
 
 // The window style, read at the moment of each action.

@@ -25,8 +25,12 @@ if(NOT brxtree_gcc_dirs)
 endif()
 list(SORT brxtree_gcc_dirs COMPARE NATURAL ORDER DESCENDING)
 list(GET brxtree_gcc_dirs 0 brxtree_gcc_dir)
+# GCC for mingw-w64 predefines how type_info objects compare, and its C++
+# library was built that way; clang does not, and would emit a second
+# type_info::operator== beside the library's.
 set(CMAKE_CXX_FLAGS_INIT
-    "-stdlib++-isystem ${brxtree_gcc_dir}/include/c++ -stdlib++-isystem ${brxtree_gcc_dir}/include/c++/${BRXTREE_TRIPLET}")
+    "-stdlib++-isystem ${brxtree_gcc_dir}/include/c++ -stdlib++-isystem ${brxtree_gcc_dir}/include/c++/${BRXTREE_TRIPLET} \
+-D__GXX_TYPEINFO_EQUALITY_INLINE=0 -D__GXX_MERGED_TYPEINFO_NAMES=0")
 set(brxtree_link_flags "-B${brxtree_gcc_dir} -L${brxtree_gcc_dir} -pthread ${BRXTREE_CLANG_LINK_FLAGS}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT    "${brxtree_link_flags}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${brxtree_link_flags}")

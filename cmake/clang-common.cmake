@@ -17,6 +17,8 @@ set(CMAKE_AR          ${BRXTREE_TRIPLET}-ar)
 set(CMAKE_RANLIB      ${BRXTREE_TRIPLET}-ranlib)
 set(CMAKE_DLLTOOL     ${BRXTREE_TRIPLET}-dlltool)
 set(CMAKE_OBJCOPY     ${BRXTREE_TRIPLET}-objcopy)
+set(CMAKE_OBJDUMP     ${BRXTREE_TRIPLET}-objdump)
+set(CMAKE_NM          ${BRXTREE_TRIPLET}-nm)
 
 # The newest GCC, for its C++ headers and runtime.
 file(GLOB brxtree_gcc_dirs LIST_DIRECTORIES true /usr/lib/gcc/${BRXTREE_TRIPLET}/*-posix)

@@ -13,6 +13,12 @@
 #ifndef BRXTREE_H
 #define BRXTREE_H
 
+/* Version of the library this header belongs to; the DLL's version
+ * resource carries the same numbers. */
+#define BRXTREE_VERSION_MAJOR 1
+#define BRXTREE_VERSION_MINOR 0
+#define BRXTREE_VERSION_PATCH 0
+
 #include <windows.h>
 #include <custcntl.h>
 

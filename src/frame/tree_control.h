@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <stddef.h>
+#include "access/access_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
 #include "items/item_memory.h"
@@ -151,6 +152,8 @@ struct TreeControl {
     mutable RowCache rows;
     // Where the item records and their texts live.
     ItemMemory  itemMemory;
+    // What the control keeps for assistive technology.
+    AccessState access;
     // Set when a window of the wide classes made the record: its texts and
     // titles are UTF-16 (items/text_encoding.h), its default processing
     // and the messages it sends use the W functions.

@@ -4,6 +4,8 @@
 // the record is made with.
 #include "frame/window_proc.h"
 
+#include "access/access_events.h"
+#include "access/access_object.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
@@ -90,6 +92,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
+    case WM_GETOBJECT:      return onGetObject(tc, wParam, lParam);
 
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:
@@ -128,12 +131,9 @@ LRESULT handleMessage(bool wide, HWND hwnd, UINT message, WPARAM wParam, LPARAM 
             return 0;
     }
 
-    ++tc->messageDepth;
+    holdRecord(tc);
     LRESULT result = routeMessage(tc, message, wParam, lParam);
-    if (--tc->messageDepth == 0 && tc->releasePending) {
-        releaseContents(tc);
-        localFree(tc);
-    }
+    releaseHeldRecord(tc);
     return result;
 }
 
@@ -147,4 +147,19 @@ LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 LRESULT CALLBACK treeWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return handleMessage(true, hwnd, message, wParam, lParam);
+}
+
+void holdRecord(TreeControl *tc)
+{
+    ++tc->messageDepth;
+}
+
+void releaseHeldRecord(TreeControl *tc)
+{
+    if (tc->messageDepth == 1)
+        accessMessageDone(tc);
+    if (--tc->messageDepth == 0 && tc->releasePending) {
+        releaseContents(tc);
+        localFree(tc);
+    }
 }

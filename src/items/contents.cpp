@@ -1,5 +1,6 @@
 #include "items/contents.h"
 
+#include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/item_array.h"
@@ -40,6 +41,7 @@ int setItemText(TreeControl *tc, int index, const char *text)
     itemTextFree(tc, slot);
     slot = copy;
     invalidateRows(tc, index, 0);
+    accessItemEvent(tc, tc->textColumn == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
     return 1;
 }
 

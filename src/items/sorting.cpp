@@ -1,5 +1,6 @@
 #include "items/sorting.h"
 
+#include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/default_sort_order.h"
@@ -140,5 +141,6 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
     setTopIndexNotify(tc, itemAtShownPosition(tc, topRow));
     setCaretNotify(tc, itemAtShownPosition(tc, caretRow));
     invalidateRows(tc, first, 1);
+    accessStructureEvent(tc);
     return 1;
 }

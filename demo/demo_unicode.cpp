@@ -34,60 +34,89 @@ const Name NAMES[] = {
 
 HWND window;
 brxtree::TreeW tree;
-HFONT treeFont;
-std::wstring fontFace;
 
-int CALLBACK collectTrueTypeFace(const LOGFONTW *font, const TEXTMETRICW *, DWORD type, LPARAM faces)
+// The fonts the rows use, made once each; a name's font is its item data.
+std::vector<HFONT> fonts;
+std::vector<std::wstring> faces;
+bool everyNameCovered = true;
+HFONT titleFont;
+
+int CALLBACK collectTrueTypeFace(const LOGFONTW *font, const TEXTMETRICW *, DWORD type, LPARAM found)
 {
     if (type & TRUETYPE_FONTTYPE)
-        ((std::vector<std::wstring> *)faces)->push_back(font->lfFaceName);
+        ((std::vector<std::wstring> *)found)->push_back(font->lfFaceName);
     return 1;
 }
 
-bool coversEveryName(HDC dc)
-{
-    for (const Name &name : NAMES) {
-        std::wstring text = name.name;
-        std::vector<WORD> glyphs(text.size());
-        if (GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS)
-            != text.size())
-            return false;
-        for (WORD glyph : glyphs)
-            if (glyph == 0xFFFF)
-                return false;
-    }
-    return true;
-}
-
-// The first TrueType font of the machine with a glyph for every character
-// of the names, as tall as the GUI font; null when there is none.
-HFONT findCoveringFont(int height)
+std::vector<std::wstring> trueTypeFaces()
 {
     HDC dc = GetDC(nullptr);
     LOGFONTW all = {};
     all.lfCharSet = DEFAULT_CHARSET;
-    std::vector<std::wstring> faces;
-    EnumFontFamiliesExW(dc, &all, collectTrueTypeFace, (LPARAM)&faces, 0);
-    HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    HFONT found = nullptr;
-    for (const std::wstring &face : faces) {
+    std::vector<std::wstring> found;
+    EnumFontFamiliesExW(dc, &all, collectTrueTypeFace, (LPARAM)&found, 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+bool fontCovers(HFONT font, const std::wstring &text)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    std::vector<WORD> glyphs(text.size());
+    bool covers = GetGlyphIndicesW(dc, text.c_str(), (int)text.size(), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS)
+                  == text.size();
+    for (WORD glyph : glyphs)
+        covers = covers && glyph != 0xFFFF;
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return covers;
+}
+
+HFONT makeFont(const std::wstring &face, int height)
+{
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, face.c_str());
+}
+
+// The index in fonts of a font with every character of text, made from
+// the first face that has them; -1 when no face has.
+int fontFor(const std::wstring &text, const std::vector<std::wstring> &candidates, int height)
+{
+    for (size_t f = 0; f < fonts.size(); ++f)
+        if (fontCovers(fonts[f], text))
+            return (int)f;
+    for (const std::wstring &face : candidates) {
         if (face.empty() || face[0] == L'@')
             continue;
-        HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0,
-                                 face.c_str());
-        SelectObject(dc, font);
-        bool covers = coversEveryName(dc);
-        SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-        if (covers) {
-            found = font;
-            fontFace = face;
-            break;
+        HFONT font = makeFont(face, height);
+        if (font && fontCovers(font, text)) {
+            fonts.push_back(font);
+            faces.push_back(face);
+            return (int)fonts.size() - 1;
         }
         DeleteObject(font);
     }
+    return -1;
+}
+
+int fontHeight(HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
-    return found;
+    return metrics.tmHeight;
+}
+
+// Each row in the font of its name (the item data); the sizes share it.
+LONG CALLBACK paintRowInItsFont(HWND hwnd, TreeRowPaintInfoW *info, LPARAM)
+{
+    LPARAM font = BrxTree_GetItemData(hwnd, info->index);
+    if (font >= 0 && font < (LPARAM)fonts.size())
+        info->font = fonts[(size_t)font];
+    return 0;
 }
 
 // Every folder's children, and the top level, by lstrcmpW.
@@ -134,10 +163,36 @@ LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+const wchar_t NAME_TITLE[] = L"\u0418\u043C\u044F";                                   // Russian: name
+const wchar_t SIZE_TITLE[] = L"\u039C\u03AD\u03B3\u03B5\u03B8\u03BF\u03C2";            // Greek: size
+
+// Finds a font for every name and for the titles; the item font is the
+// tallest of the rows' fonts, so that every row has room for its own.
+void chooseFonts()
+{
+    LOGFONTW gui = {};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(gui), &gui);
+    int height = gui.lfHeight ? gui.lfHeight : -13;
+    std::vector<std::wstring> candidates = trueTypeFaces();
+    HFONT tallest = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    for (const Name &name : NAMES) {
+        int font = fontFor(name.name, candidates, height);
+        everyNameCovered = everyNameCovered && font >= 0;
+        if (font >= 0 && fontHeight(fonts[(size_t)font]) > fontHeight(tallest))
+            tallest = fonts[(size_t)font];
+    }
+    int title = fontFor(std::wstring(NAME_TITLE) + SIZE_TITLE, candidates, height);
+    titleFont = title >= 0 ? fonts[(size_t)title] : (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    tree.SetFont(tallest, false);
+    tree.SetHeaderFont(titleFont, false);
+}
+
 void fill()
 {
-    tree.SetColumnsAndTitles({{220, BRXFORMAT_LEFT, BRXFORMAT_LEFT, L"\u0418\u043C\u044F / \u540D\u79F0 / Name"},
-                              {-1, BRXFORMAT_RIGHT, BRXFORMAT_RIGHT, L"\u039C\u03AD\u03B3\u03B5\u03B8\u03BF\u03C2"}});
+    chooseFonts();
+    tree.SetColumnsAndTitles({{220, BRXFORMAT_LEFT, BRXFORMAT_LEFT, NAME_TITLE},
+                              {-1, BRXFORMAT_RIGHT, BRXFORMAT_RIGHT, SIZE_TITLE}});
+    tree.SetPaintCallback(paintRowInItsFont);
     tree.SetShowHeader(true);
     tree.SetHeaderButtons(true);
     tree.SetShowRootButtons(true);
@@ -146,6 +201,7 @@ void fill()
         if (!item)
             continue;
         tree.SetLevel(*item, name.level);
+        tree.SetItemData(*item, fontFor(name.name, {}, 0));
         tree.SetTextColumn(1);
         tree.SetText(*item, name.size);
         tree.SetTextColumn(0);
@@ -168,7 +224,7 @@ bool createUnicodeWindow(HINSTANCE instance)
     RECT frame = {0, 0, WINDOW_WIDTH, WINDOW_HEIGHT};
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     AdjustWindowRect(&frame, style, FALSE);
-    window = CreateWindowExW(0, wc.lpszClassName, L"Unicode: \u0444\u0430\u0439\u043B\u044B, \u03B1\u03C1\u03C7\u03B5\u03AF\u03B1, \u6587\u4EF6",
+    window = CreateWindowExW(0, wc.lpszClassName, L"Unicode: \u0444\u0430\u0439\u043B\u044B, \u03B1\u03C1\u03C7\u03B5\u03AF\u03B1",
                              style, 80, 80, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                              instance, nullptr);
     if (!window)
@@ -178,12 +234,6 @@ bool createUnicodeWindow(HINSTANCE instance)
                                                            WS_TABSTOP | BRXTREESTYLE_NOTIFY);
     if (!tree)
         return false;
-    LOGFONTW gui = {};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(gui), &gui);
-    treeFont = findCoveringFont(gui.lfHeight ? gui.lfHeight : -13);
-    HFONT font = treeFont ? treeFont : (HFONT)GetStockObject(DEFAULT_GUI_FONT);
-    tree.SetFont(font, false);
-    tree.SetHeaderFont(font, false);
     fill();
     ShowWindow(window, SW_SHOW);
     return true;
@@ -194,9 +244,10 @@ void destroyUnicodeWindow()
     if (window)
         DestroyWindow(window);
     window = nullptr;
-    if (treeFont)
-        DeleteObject(treeFont);
-    treeFont = nullptr;
+    for (HFONT font : fonts)
+        DeleteObject(font);
+    fonts.clear();
+    faces.clear();
 }
 
 HWND unicodeWindow()
@@ -209,9 +260,14 @@ brxtree::TreeW unicodeTree()
     return tree;
 }
 
-std::wstring unicodeFontFace()
+std::vector<std::wstring> unicodeFontFaces()
 {
-    return fontFace;
+    return faces;
+}
+
+bool unicodeFontsCoverEveryName()
+{
+    return everyNameCovered;
 }
 
 std::vector<std::wstring> unicodeNames()

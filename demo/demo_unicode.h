@@ -1,8 +1,10 @@
 // A Unicode window beside the main one: a tree control of the wide class
 // (brxtree::TreeW) with file names in Russian, Greek, Chinese and Japanese
-// and names with combining marks, in a font of the machine that has those
-// scripts. A press on the name title sorts every folder by name (lstrcmpW),
-// a click on an expand/collapse button opens or closes a folder.
+// and names with combining marks. No one font has every script, so the
+// wide row-paint callback draws each row in a font of the machine that
+// has its name's characters. A press on the name title sorts every folder
+// by name (lstrcmpW), a click on an expand/collapse button opens or closes
+// a folder.
 #ifndef BRXTREE_DEMO_UNICODE_H
 #define BRXTREE_DEMO_UNICODE_H
 
@@ -20,9 +22,11 @@ void destroyUnicodeWindow();
 HWND unicodeWindow();
 brxtree::TreeW unicodeTree();
 
-// The face of the font the tree shows, empty when the machine has none
-// that covers every script of the tree (the tree then uses the GUI font).
-std::wstring unicodeFontFace();
+// The faces of the fonts the rows are drawn with, and whether every name
+// found a font with all its characters (a name without one is drawn in
+// the GUI font).
+std::vector<std::wstring> unicodeFontFaces();
+bool unicodeFontsCoverEveryName();
 
 // Every name the tree was filled with, in its first order.
 std::vector<std::wstring> unicodeNames();

@@ -264,11 +264,12 @@ void useUnicodeTree()
 {
     brxtree::TreeW tree = unicodeTree();
     heading("The Unicode window: a tree of the wide class with names in several scripts:");
-    std::wstring face = unicodeFontFace();
-    printf("  font: %s\n", face.empty() ? "the GUI font; no font of this machine has every script "
-                                        "(scripts/setup.sh installs one)"
-                                      : utf8(face).c_str());
-    expect(!face.empty(), "a font of the machine shows every script of the names");
+    printf("  fonts of the rows (chosen by the row-paint callback):");
+    for (const std::wstring &face : unicodeFontFaces())
+        printf(" '%s'", utf8(face).c_str());
+    printf("\n");
+    expect(unicodeFontsCoverEveryName(), "every name has a font of the machine with all its characters "
+                                         "(scripts/setup.sh installs DejaVu and WenQuanYi Zen Hei)");
     std::vector<std::wstring> names = unicodeNames();
     bool unchanged = tree.GetCount() == (int)names.size();
     for (int i = 0; unchanged && i < tree.GetCount(); ++i)

@@ -22,13 +22,13 @@ TEST_F(WideNamesTest, NamesAndDescriptionsComeFromTheWideTexts)
     ASSERT_EQ(BrxTree_SetColumnsW(tree, 2, columns), TRUE);
     const std::wstring title = L"\u0420\u0430\u0437\u043C\u0435\u0440";
     sendW(BRXM_SETTEXTCOLUMN, 1);
-    BrxTree_SetColumnTitleW(tree, title.c_str());
+    EXPECT_TRUE(BrxTree_SetColumnTitleW(tree, title.c_str()));
     sendW(BRXM_SETTEXTCOLUMN, 0);
     const std::wstring names[] = {L"\u6587\u6863", L"\u03A6\u03C9\u03C4\u03BF \U0001F4F7", L"Cafe\u0301"};
     for (const std::wstring &text : names)
         addW(text);
     sendW(BRXM_SETTEXTCOLUMN, 1);
-    BrxTree_SetTextW(tree, 1, L"3 \u041C\u0411");
+    EXPECT_TRUE(BrxTree_SetTextW(tree, 1, L"3 \u041C\u0411"));
     sendW(BRXM_SETTEXTCOLUMN, 0);
 
     for (LONG id = 1; id <= 3; ++id)

@@ -10,6 +10,7 @@
 #include "demo_scenes.h"
 #include "demo_screenshots.h"
 #include "demo_tree_queries.h"
+#include "demo_unicode.h"
 #include "demo_window.h"
 
 namespace {
@@ -256,6 +257,48 @@ void useOptionsDialog()
     shootPane(SCENE_TREE, "tree_options_applied.png");
 }
 
+// The Unicode window's tree of the wide class: names in several scripts
+// read back unchanged, and a press on the name title sorts every folder
+// by lstrcmpW.
+void useUnicodeTree()
+{
+    brxtree::TreeW tree = unicodeTree();
+    heading("The Unicode window: a tree of the wide class with names in several scripts:");
+    printf("  fonts of the rows (chosen by the row-paint callback):");
+    for (const std::wstring &face : unicodeFontFaces())
+        printf(" '%s'", utf8(face).c_str());
+    printf("\n");
+    expect(unicodeFontsCoverEveryName(), "every name has a font of the machine with all its characters "
+                                         "(scripts/setup.sh installs DejaVu and WenQuanYi Zen Hei)");
+    std::vector<std::wstring> names = unicodeNames();
+    bool unchanged = tree.GetCount() == (int)names.size();
+    for (int i = 0; unchanged && i < tree.GetCount(); ++i)
+        unchanged = tree.GetText(i) == names[(size_t)i];
+    printf("  the names:");
+    for (int i = 0; i < tree.GetCount(); ++i)
+        printf("%s %s", i ? "," : "", utf8(tree.GetText(i).value_or(L"")).c_str());
+    printf("\n");
+    expect(unchanged, "every name reads back as it was given, no character lost");
+    settle();
+    report(saveDialog(unicodeWindow(), directory + "/unicode.png"), "unicode.png");
+
+    printf(" click on the title of the names:\n");
+    click(tree, titlePoint(brxtree::Tree(tree.hwnd()), 0));
+    expect(tree.GetPressedColumn() == 0, "the name title stays pressed");
+    std::wstring previous;
+    bool sorted = true;
+    for (int i = 0; i < tree.GetCount(); ++i) {
+        if (tree.GetLevel(i).value_or(-1) != 0)
+            continue;
+        std::wstring name = tree.GetText(i).value_or(L"");
+        sorted = sorted && (previous.empty() || lstrcmpW(previous.c_str(), name.c_str()) <= 0);
+        previous = name;
+    }
+    expect(sorted, "the top-level names follow lstrcmpW");
+    settle();
+    report(saveDialog(unicodeWindow(), directory + "/unicode_sorted.png"), "unicode_sorted.png");
+}
+
 }  // namespace
 
 int runWalkthrough(const std::string &dir)
@@ -270,6 +313,7 @@ int runWalkthrough(const std::string &dir)
     dragAndDrop();
     useTitles();
     useOptionsDialog();
+    useUnicodeTree();
     settle();
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
     return problems;

@@ -1,8 +1,9 @@
 /*
  * brxtree.h - public interface of the BRXTR32 tree-list control.
  *
- * Loading BRXTR32.DLL registers the window class "BrixamTreeControl32".
- * Create controls as child windows of that class, fill them with the
+ * Loading BRXTR32.DLL registers the window classes "BrixamTreeControl32"
+ * (texts in ANSI) and "BrixamTreeControl32W" (texts in UTF-16).
+ * Create controls as child windows of a class, fill them with the
  * BRXM_ messages below and handle the BRXN_ notification codes that the
  * control sends to its parent in WM_COMMAND (low word of wParam: control
  * identifier, high word: code, lParam: control window).
@@ -32,6 +33,11 @@ extern "C" {
 #define BRXTREE_CLASSNAME         "BrixamTreeControl32"
 #define BRXTREE_PRIVATE_CLASSNAME "BrixamTreeControl"
 #define BRXTREE_PROPERTY          "BrixamTree32"
+
+/* The wide classes: the same control, with every text in UTF-16 (LPCWSTR
+ * and LPWSTR in place of LPCSTR and LPSTR, lengths in UTF-16 units). */
+#define BRXTREE_CLASSNAMEW         L"BrixamTreeControl32W"
+#define BRXTREE_PRIVATE_CLASSNAMEW L"BrixamTreeControlW"
 
 /* ------------------------------------------------------------------ */
 /* Window style bits (low 16 bits of the window style).                */
@@ -231,6 +237,15 @@ typedef struct TreeColumn {
     LPSTR title;       /* the control's copy; not read by BRXM_SETCOLUMNS */
 } TreeColumn;
 
+/* TreeColumn of a control of the wide classes: BRXM_GETCOLUMNS hands out
+ * these. BRXM_SETCOLUMNS takes either form; it reads no title. */
+typedef struct TreeColumnW {
+    LONG   width;
+    DWORD  cellFormat;
+    DWORD  titleFormat;
+    LPWSTR title;
+} TreeColumnW;
+
 /* Three bitmaps of a set (BRXM_SETSTATEBITMAPS, BRXM_SETLABELBITMAPS). */
 typedef struct TreeBitmapSet {
     HBITMAP collapsedParent;
@@ -275,6 +290,28 @@ typedef struct TreeRowPaintInfo {
     LPSTR   *texts;            /* one text pointer per column */
 } TreeRowPaintInfo;
 
+/* TreeRowPaintInfo of a control of the wide classes. */
+typedef struct TreeRowPaintInfoW {
+    LONG     controlId;
+    HWND     hwnd;
+    LONG     index;
+    LONG     selected;
+    LONG     hasChildren;
+    LONG     expanded;
+    LONG     columnCount;
+    COLORREF lineColor;
+    COLORREF treeBackColor;
+    COLORREF textColor;
+    COLORREF textBackColor;
+    HFONT    font;
+    HBITMAP  itemBitmap;
+    HBITMAP  stateBitmap;
+    HBITMAP  labelBitmap;
+    HPEN     linePen;
+    LONG     enabled;
+    LPWSTR  *texts;            /* one UTF-16 text pointer per column */
+} TreeRowPaintInfoW;
+
 /* Comparison callback of BRXM_SORTCHILDREN: greater than 0 when the
  * first text must come after the second. */
 typedef LONG (CALLBACK *TreeCompareProc)(HWND hwnd, LPCSTR first, LPCSTR second);
@@ -287,6 +324,14 @@ typedef struct TreePaintCallback {
     TreePaintProc callback;
     LPARAM        data;
 } TreePaintCallback;
+
+/* The callbacks and the record of a control of the wide classes. */
+typedef LONG (CALLBACK *TreeCompareProcW)(HWND hwnd, LPCWSTR first, LPCWSTR second);
+typedef LONG (CALLBACK *TreePaintProcW)(HWND hwnd, TreeRowPaintInfoW *info, LPARAM data);
+typedef struct TreePaintCallbackW {
+    TreePaintProcW callback;
+    LPARAM         data;
+} TreePaintCallbackW;
 
 #if defined(_WIN32) && !defined(_WIN64)
 #  if defined(__cplusplus) && __cplusplus >= 201103L
@@ -301,6 +346,8 @@ typedef struct TreePaintCallback {
 BRXTREE_SIZE_CHECK(sizeof(TreeColumn) == 16, "TreeColumn is 16 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeDragInfo) == 40, "TreeDragInfo is 40 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfo) == 72, "TreeRowPaintInfo is 72 bytes");
+BRXTREE_SIZE_CHECK(sizeof(TreeColumnW) == 16, "TreeColumnW is 16 bytes");
+BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfoW) == 72, "TreeRowPaintInfoW is 72 bytes");
 #  undef BRXTREE_SIZE_CHECK
 #endif
 
@@ -324,8 +371,10 @@ BRXTREE_API BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance);
 /* Removes the hook installed by BrxTree_RegisterApp2. */
 BRXTREE_API BOOL WINAPI BrxTree_UnregisterApp2(HINSTANCE instance);
 
-/* Dialog-editor entry of the custom-control interface. */
+/* Dialog-editor entries of the custom-control interface: the ANSI class
+ * for ANSI editors, the wide class for Unicode editors. */
 BRXTREE_API UINT WINAPI CustomControlInfoA(LPCCINFOA info);
+BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 
 #ifdef __cplusplus
 }
@@ -339,11 +388,16 @@ BRXTREE_API UINT WINAPI CustomControlInfoA(LPCCINFOA info);
 /* void where the message returns nothing. Flag arguments may be any    */
 /* value; non-zero counts as 1. Arguments are evaluated once.           */
 /* Define BRXTREE_SNDMSG before including this header to send them      */
-/* through a function of your own.                                      */
+/* through a function of your own. The macros ending in W are the forms */
+/* for controls of the wide classes (UTF-16 texts); they send through   */
+/* BRXTREE_SNDMSGW. Every other macro serves both classes.             */
 /* ------------------------------------------------------------------ */
 
 #ifndef BRXTREE_SNDMSG
 #define BRXTREE_SNDMSG SendMessageA
+#endif
+#ifndef BRXTREE_SNDMSGW
+#define BRXTREE_SNDMSGW SendMessageW
 #endif
 
 #define BRXTREE_SEND_(hwnd, message, wParam, lParam) \
@@ -354,6 +408,12 @@ BRXTREE_API UINT WINAPI CustomControlInfoA(LPCCINFOA info);
     ((BOOL)(DWORD)BRXTREE_SEND_(hwnd, message, wParam, lParam))
 #define BRXTREE_SENDVOID_(hwnd, message, wParam, lParam) \
     ((void)BRXTREE_SEND_(hwnd, message, wParam, lParam))
+#define BRXTREE_SENDW_(hwnd, message, wParam, lParam) \
+    BRXTREE_SNDMSGW((hwnd), (message), (WPARAM)(wParam), (LPARAM)(lParam))
+#define BRXTREE_SENDINTW_(hwnd, message, wParam, lParam) \
+    ((int)(DWORD)BRXTREE_SENDW_(hwnd, message, wParam, lParam))
+#define BRXTREE_SENDBOOLW_(hwnd, message, wParam, lParam) \
+    ((BOOL)(DWORD)BRXTREE_SENDW_(hwnd, message, wParam, lParam))
 #define BRXTREE_INDEX_(index) ((int)(index))
 #define BRXTREE_FLAG_(flag)   ((flag) ? 1 : 0)
 
@@ -548,6 +608,29 @@ BRXTREE_API UINT WINAPI CustomControlInfoA(LPCCINFOA info);
     BRXTREE_SENDBOOL_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProc)(compare))
 #define BrxTree_GetDragInfo(hwnd) \
     ((TreeDragInfo *)BRXTREE_SEND_(hwnd, BRXM_GETDRAGINFO, 0, 0))
+
+/* The wide forms: texts, title buffers, column records and callbacks of
+ * controls of the wide classes. Lengths and sizes count UTF-16 units. */
+#define BrxTree_AddItemW(hwnd, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_ADDITEM, 0, (LPCWSTR)(text))
+#define BrxTree_InsertItemW(hwnd, index, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_INSERTITEM, BRXTREE_INDEX_(index), (LPCWSTR)(text))
+#define BrxTree_GetTextW(hwnd, index, buffer) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_GETTEXT, BRXTREE_INDEX_(index), (LPWSTR)(buffer))
+#define BrxTree_SetTextW(hwnd, index, text) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETTEXT, BRXTREE_INDEX_(index), (LPCWSTR)(text))
+#define BrxTree_SetColumnsW(hwnd, count, columns) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETCOLUMNS, (int)(count), (const TreeColumnW *)(columns))
+#define BrxTree_GetColumnsW(hwnd, columns) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_GETCOLUMNS, 0, (TreeColumnW **)(columns))
+#define BrxTree_SetColumnTitleW(hwnd, title) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETCOLUMNTITLE, 0, (LPCWSTR)(title))
+#define BrxTree_GetColumnTitleW(hwnd, size, buffer) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_GETCOLUMNTITLE, (int)(size), (LPWSTR)(buffer))
+#define BrxTree_SetPaintCallbackW(hwnd, record) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETPAINTCALLBACK, 0, (const TreePaintCallbackW *)(record))
+#define BrxTree_SortChildrenW(hwnd, parent, compare) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProcW)(compare))
 
 /* ------------------------------------------------------------------ */
 /* Decoding WM_COMMAND from a tree control, and its click codes.       */

@@ -1,11 +1,14 @@
 // brxtree.hpp - a typed C++17 view of the BRXTR32 tree-list control.
 //
-// brxtree::Tree wraps the window handle of one tree control. It owns
+// brxtree::Tree wraps the window handle of one tree control of the ANSI
+// classes, brxtree::TreeW one of the wide classes; both are
+// brxtree::BasicTree, which differ only in their texts (std::string and
+// const char * against std::wstring and const wchar_t *). A wrapper owns
 // nothing: copying it copies the handle, and destroying it leaves the
 // window alone. Each method sends one message and gives its result a type:
 // int for counts and lengths, bool for yes/no and success,
 // std::optional<int> where the message answers -1 for none (or for a
-// failure), std::string for texts. Nothing is thrown.
+// failure), std::string or std::wstring for texts. Nothing is thrown.
 //
 // Besides the messages: creation helpers, Tree::SetColumnsAndTitles
 // (BRXM_SETCOLUMNS alone clears every title), a decoder of the control's
@@ -52,29 +55,115 @@ enum class Region {
 
 // One column for Tree::SetColumnsAndTitles: the TreeColumn fields and a
 // title that the call sets too.
-struct Column {
+template <typename Char>
+struct BasicColumn {
     int width = -1;                    // -1 in the last column: to the right edge
     DWORD cellFormat = BRXFORMAT_LEFT;
     DWORD titleFormat = BRXFORMAT_LEFT;
-    std::string title;
+    std::basic_string<Char> title;
 };
+using Column = BasicColumn<char>;
+using ColumnW = BasicColumn<wchar_t>;
 
 namespace detail {
+
+// What differs between the two kinds of control: the class, the records,
+// the callbacks and the messages that carry texts.
+template <typename Char>
+struct Encoding;
+
+template <>
+struct Encoding<char> {
+    using String = std::string;
+    using ColumnRecord = TreeColumn;
+    using CompareProc = TreeCompareProc;
+    using PaintProc = TreePaintProc;
+    using PaintCallback = TreePaintCallback;
+    static const char *ClassName() { return BRXTREE_CLASSNAME; }
+    static HWND Create(DWORD exStyle, const char *className, DWORD style, const RECT &rect, HWND parent, int id,
+                       HINSTANCE instance)
+    {
+        return CreateWindowExA(exStyle, className, "", style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, (HMENU)(INT_PTR)id,
+                               instance ? instance : GetModuleHandleA(nullptr), nullptr);
+    }
+    static int AddItem(HWND hwnd, const char *text) { return BrxTree_AddItem(hwnd, text); }
+    static int InsertItem(HWND hwnd, int index, const char *text) { return BrxTree_InsertItem(hwnd, index, text); }
+    static int GetText(HWND hwnd, int index, char *buffer) { return BrxTree_GetText(hwnd, index, buffer); }
+    static BOOL SetText(HWND hwnd, int index, const char *text) { return BrxTree_SetText(hwnd, index, text); }
+    static BOOL SetColumns(HWND hwnd, int count, const TreeColumn *columns)
+    {
+        return BrxTree_SetColumns(hwnd, count, columns);
+    }
+    static int GetColumns(HWND hwnd, TreeColumn **columns) { return BrxTree_GetColumns(hwnd, columns); }
+    static BOOL SetColumnTitle(HWND hwnd, const char *title) { return BrxTree_SetColumnTitle(hwnd, title); }
+    static int GetColumnTitle(HWND hwnd, int size, char *buffer) { return BrxTree_GetColumnTitle(hwnd, size, buffer); }
+    static BOOL SetPaintCallback(HWND hwnd, const TreePaintCallback *record)
+    {
+        return BrxTree_SetPaintCallback(hwnd, record);
+    }
+    static BOOL SortChildren(HWND hwnd, int parent, TreeCompareProc compare)
+    {
+        return BrxTree_SortChildren(hwnd, parent, compare);
+    }
+    static LONG DefaultCompare(const char *first, const char *second) { return lstrcmpA(first, second); }
+};
+
+template <>
+struct Encoding<wchar_t> {
+    using String = std::wstring;
+    using ColumnRecord = TreeColumnW;
+    using CompareProc = TreeCompareProcW;
+    using PaintProc = TreePaintProcW;
+    using PaintCallback = TreePaintCallbackW;
+    static const wchar_t *ClassName() { return BRXTREE_CLASSNAMEW; }
+    static HWND Create(DWORD exStyle, const wchar_t *className, DWORD style, const RECT &rect, HWND parent, int id,
+                       HINSTANCE instance)
+    {
+        return CreateWindowExW(exStyle, className, L"", style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, (HMENU)(INT_PTR)id,
+                               instance ? instance : GetModuleHandleW(nullptr), nullptr);
+    }
+    static int AddItem(HWND hwnd, const wchar_t *text) { return BrxTree_AddItemW(hwnd, text); }
+    static int InsertItem(HWND hwnd, int index, const wchar_t *text) { return BrxTree_InsertItemW(hwnd, index, text); }
+    static int GetText(HWND hwnd, int index, wchar_t *buffer) { return BrxTree_GetTextW(hwnd, index, buffer); }
+    static BOOL SetText(HWND hwnd, int index, const wchar_t *text) { return BrxTree_SetTextW(hwnd, index, text); }
+    static BOOL SetColumns(HWND hwnd, int count, const TreeColumnW *columns)
+    {
+        return BrxTree_SetColumnsW(hwnd, count, columns);
+    }
+    static int GetColumns(HWND hwnd, TreeColumnW **columns) { return BrxTree_GetColumnsW(hwnd, columns); }
+    static BOOL SetColumnTitle(HWND hwnd, const wchar_t *title) { return BrxTree_SetColumnTitleW(hwnd, title); }
+    static int GetColumnTitle(HWND hwnd, int size, wchar_t *buffer)
+    {
+        return BrxTree_GetColumnTitleW(hwnd, size, buffer);
+    }
+    static BOOL SetPaintCallback(HWND hwnd, const TreePaintCallbackW *record)
+    {
+        return BrxTree_SetPaintCallbackW(hwnd, record);
+    }
+    static BOOL SortChildren(HWND hwnd, int parent, TreeCompareProcW compare)
+    {
+        return BrxTree_SortChildrenW(hwnd, parent, compare);
+    }
+    static LONG DefaultCompare(const wchar_t *first, const wchar_t *second) { return lstrcmpW(first, second); }
+};
 
 // The window property under which SortChildren finds its callable while
 // the control sorts.
 inline const char *sortPropertyName() { return "BrixamTree32.SortCompare"; }
 
+template <typename Char>
 struct SortContext {
-    LONG (*compare)(SortContext *context, LPCSTR first, LPCSTR second) = nullptr;
+    LONG (*compare)(SortContext *context, const Char *first, const Char *second) = nullptr;
     void *callable = nullptr;
 #if BRXTREE_HPP_EXCEPTIONS
     std::exception_ptr failure;
 #endif
 };
 
-template <typename Compare>
-LONG compareWith(SortContext *context, LPCSTR first, LPCSTR second)
+template <typename Compare, typename Char>
+LONG compareWith(SortContext<Char> *context, const Char *first, const Char *second)
 {
 #if BRXTREE_HPP_EXCEPTIONS
     // An exception must not unwind through the control's window
@@ -93,10 +182,11 @@ LONG compareWith(SortContext *context, LPCSTR first, LPCSTR second)
 #endif
 }
 
-inline LONG CALLBACK sortTrampoline(HWND hwnd, LPCSTR first, LPCSTR second)
+template <typename Char>
+LONG CALLBACK sortTrampoline(HWND hwnd, const Char *first, const Char *second)
 {
-    SortContext *context = static_cast<SortContext *>(GetPropA(hwnd, sortPropertyName()));
-    return context ? context->compare(context, first, second) : lstrcmpA(first, second);
+    SortContext<Char> *context = static_cast<SortContext<Char> *>(GetPropA(hwnd, sortPropertyName()));
+    return context ? context->compare(context, first, second) : Encoding<Char>::DefaultCompare(first, second);
 }
 
 // Sets the property for the duration of one sort and puts back what was
@@ -105,7 +195,7 @@ inline LONG CALLBACK sortTrampoline(HWND hwnd, LPCSTR first, LPCSTR second)
 // callable.
 class SortScope {
 public:
-    SortScope(HWND hwnd, SortContext *context) : hwnd_(hwnd), previous_(GetPropA(hwnd, sortPropertyName()))
+    SortScope(HWND hwnd, void *context) : hwnd_(hwnd), previous_(GetPropA(hwnd, sortPropertyName()))
     {
         installed_ = SetPropA(hwnd, sortPropertyName(), context) != FALSE;
     }
@@ -135,24 +225,34 @@ inline std::optional<int> indexOrNone(int result)
 
 }  // namespace detail
 
-class Tree {
+// Char is char for the ANSI classes (brxtree::Tree), wchar_t for the wide
+// classes (brxtree::TreeW).
+template <typename Char>
+class BasicTree {
+    using E = detail::Encoding<Char>;
+
 public:
-    Tree() = default;
-    explicit Tree(HWND hwnd) : hwnd_(hwnd) {}
+    using String = typename E::String;
+    using ColumnRecord = typename E::ColumnRecord;
+    using CompareProc = typename E::CompareProc;
+    using PaintProc = typename E::PaintProc;
+
+    BasicTree() = default;
+    explicit BasicTree(HWND hwnd) : hwnd_(hwnd) {}
 
     // Creates a tree control as a child window of parent. className may be
-    // BRXTREE_PRIVATE_CLASSNAME after BrxTree_RegisterApp2 with instance.
-    // The result wraps a null handle when the window cannot be created.
-    static Tree Create(HWND parent, int id, const RECT &rect, DWORD style = WS_CHILD | WS_VISIBLE | BRXTREESTYLE_NOTIFY,
-                       DWORD exStyle = 0, HINSTANCE instance = nullptr, const char *className = BRXTREE_CLASSNAME)
+    // BRXTREE_PRIVATE_CLASSNAME (TreeW: BRXTREE_PRIVATE_CLASSNAMEW) after
+    // BrxTree_RegisterApp2 with instance. The result wraps a null handle
+    // when the window cannot be created.
+    static BasicTree Create(HWND parent, int id, const RECT &rect,
+                            DWORD style = WS_CHILD | WS_VISIBLE | BRXTREESTYLE_NOTIFY, DWORD exStyle = 0,
+                            HINSTANCE instance = nullptr, const Char *className = E::ClassName())
     {
-        return Tree(CreateWindowExA(exStyle, className, "", style, rect.left, rect.top, rect.right - rect.left,
-                                    rect.bottom - rect.top, parent, (HMENU)(INT_PTR)id,
-                                    instance ? instance : GetModuleHandleA(nullptr), nullptr));
+        return BasicTree(E::Create(exStyle, className, style, rect, parent, id, instance));
     }
 
     // The tree control with identifier id in a dialog box.
-    static Tree FromDialogItem(HWND dialog, int id) { return Tree(GetDlgItem(dialog, id)); }
+    static BasicTree FromDialogItem(HWND dialog, int id) { return BasicTree(GetDlgItem(dialog, id)); }
 
     // True when hwnd is a live tree control (it carries BRXTREE_PROPERTY).
     static bool IsTree(HWND hwnd) { return hwnd && GetPropA(hwnd, BRXTREE_PROPERTY) != nullptr; }
@@ -170,14 +270,14 @@ public:
     HFONT GetFont() const { return (HFONT)SendMessageA(hwnd_, WM_GETFONT, 0, 0); }
 
     // ---- Items -------------------------------------------------------
-    std::optional<int> AddItem(const char *text) { return detail::indexOrNone(BrxTree_AddItem(hwnd_, text)); }
-    std::optional<int> AddItem(const std::string &text) { return AddItem(text.c_str()); }
+    std::optional<int> AddItem(const Char *text) { return detail::indexOrNone(E::AddItem(hwnd_, text)); }
+    std::optional<int> AddItem(const String &text) { return AddItem(text.c_str()); }
     // An index that is negative or not below GetCount() appends.
-    std::optional<int> InsertItem(int index, const char *text)
+    std::optional<int> InsertItem(int index, const Char *text)
     {
-        return detail::indexOrNone(BrxTree_InsertItem(hwnd_, index, text));
+        return detail::indexOrNone(E::InsertItem(hwnd_, index, text));
     }
-    std::optional<int> InsertItem(int index, const std::string &text) { return InsertItem(index, text.c_str()); }
+    std::optional<int> InsertItem(int index, const String &text) { return InsertItem(index, text.c_str()); }
     // The number of items left, or none for a bad index.
     std::optional<int> DeleteItem(int index) { return detail::indexOrNone(BrxTree_DeleteItem(hwnd_, index)); }
     void ResetContent() { BrxTree_ResetContent(hwnd_); }
@@ -267,13 +367,13 @@ public:
 
     // ---- Item texts, data and bitmaps (of the text column) -----------
     // None for a bad index.
-    std::optional<std::string> GetText(int index) const
+    std::optional<String> GetText(int index) const
     {
         int length = BrxTree_GetTextLen(hwnd_, index);
         if (length < 0)
             return std::nullopt;
-        std::string text((size_t)length + 1, '\0');
-        int copied = BrxTree_GetText(hwnd_, index, &text[0]);
+        String text((size_t)length + 1, Char());
+        int copied = E::GetText(hwnd_, index, &text[0]);
         if (copied < 0)
             return std::nullopt;
         text.resize((size_t)copied);
@@ -281,8 +381,8 @@ public:
     }
     std::optional<int> GetTextLen(int index) const { return detail::indexOrNone(BrxTree_GetTextLen(hwnd_, index)); }
     // A null text removes the item's text.
-    bool SetText(int index, const char *text) { return BrxTree_SetText(hwnd_, index, text) != FALSE; }
-    bool SetText(int index, const std::string &text) { return SetText(index, text.c_str()); }
+    bool SetText(int index, const Char *text) { return E::SetText(hwnd_, index, text) != FALSE; }
+    bool SetText(int index, const String &text) { return SetText(index, text.c_str()); }
     // -1 both for a bad index and for a stored -1.
     LPARAM GetItemData(int index) const { return BrxTree_GetItemData(hwnd_, index); }
     bool SetItemData(int index, LPARAM data) { return BrxTree_SetItemData(hwnd_, index, data) == 0; }
@@ -307,19 +407,19 @@ public:
     // ---- Columns and titles ------------------------------------------
     // Installs the columns; their titles start empty. An empty vector
     // installs one default column.
-    bool SetColumns(const std::vector<TreeColumn> &columns)
+    bool SetColumns(const std::vector<ColumnRecord> &columns)
     {
-        return BrxTree_SetColumns(hwnd_, (int)columns.size(), columns.empty() ? nullptr : columns.data()) != FALSE;
+        return E::SetColumns(hwnd_, (int)columns.size(), columns.empty() ? nullptr : columns.data()) != FALSE;
     }
     // Installs the columns and sets every title, which the column message
     // alone clears; the text column is put back (to 0 when it no longer
     // exists). False when the columns were refused (nothing changed) or a
     // title could not be stored.
-    bool SetColumnsAndTitles(const std::vector<Column> &columns)
+    bool SetColumnsAndTitles(const std::vector<BasicColumn<Char>> &columns)
     {
-        std::vector<TreeColumn> records;
-        for (const Column &column : columns)
-            records.push_back(TreeColumn{column.width, column.cellFormat, column.titleFormat, nullptr});
+        std::vector<ColumnRecord> records;
+        for (const BasicColumn<Char> &column : columns)
+            records.push_back(ColumnRecord{column.width, column.cellFormat, column.titleFormat, nullptr});
         if (!SetColumns(records))
             return false;
         int textColumn = GetTextColumn();
@@ -333,25 +433,25 @@ public:
     }
     // A copy of the control's column records; their titles point into the
     // control and stay valid until the columns change.
-    std::vector<TreeColumn> GetColumns() const
+    std::vector<ColumnRecord> GetColumns() const
     {
-        TreeColumn *columns = nullptr;
-        int count = BrxTree_GetColumns(hwnd_, &columns);
+        ColumnRecord *columns = nullptr;
+        int count = E::GetColumns(hwnd_, &columns);
         if (!columns || count <= 0)
             return {};
-        return std::vector<TreeColumn>(columns, columns + count);
+        return std::vector<ColumnRecord>(columns, columns + count);
     }
     int GetColumnCount() const { return BrxTree_GetColumns(hwnd_, nullptr); }
     void SetTextColumn(int column) { BrxTree_SetTextColumn(hwnd_, column); }
     int GetTextColumn() const { return BrxTree_GetTextColumn(hwnd_); }
     // The title of the text column.
-    bool SetColumnTitle(const char *title) { return BrxTree_SetColumnTitle(hwnd_, title) != FALSE; }
-    bool SetColumnTitle(const std::string &title) { return SetColumnTitle(title.c_str()); }
-    std::string GetColumnTitle() const
+    bool SetColumnTitle(const Char *title) { return E::SetColumnTitle(hwnd_, title) != FALSE; }
+    bool SetColumnTitle(const String &title) { return SetColumnTitle(title.c_str()); }
+    String GetColumnTitle() const
     {
         int length = BrxTree_GetColumnTitleLen(hwnd_);
-        std::string title((size_t)length + 1, '\0');
-        int copied = BrxTree_GetColumnTitle(hwnd_, length + 1, &title[0]);
+        String title((size_t)length + 1, Char());
+        int copied = E::GetColumnTitle(hwnd_, length + 1, &title[0]);
         title.resize(copied > 0 ? (size_t)copied : 0);
         return title;
     }
@@ -392,10 +492,10 @@ public:
     bool GetShowLabelBitmaps() const { return BrxTree_GetShowLabelBitmaps(hwnd_) != FALSE; }
     bool SetButtonBitmap(HBITMAP strip) { return BrxTree_SetButtonBitmap(hwnd_, strip) != FALSE; }
     // A null callback removes it.
-    bool SetPaintCallback(TreePaintProc callback, LPARAM data = 0)
+    bool SetPaintCallback(PaintProc callback, LPARAM data = 0)
     {
-        TreePaintCallback record = {callback, data};
-        return BrxTree_SetPaintCallback(hwnd_, callback ? &record : nullptr) != FALSE;
+        typename E::PaintCallback record = {callback, data};
+        return E::SetPaintCallback(hwnd_, callback ? &record : nullptr) != FALSE;
     }
 
     // ---- Horizontal extent and position ------------------------------
@@ -407,33 +507,34 @@ public:
 
     // ---- Sorting -----------------------------------------------------
     // Sorts the children of parent (TopLevel: the top-level items) with a
-    // comparison callback, or by lstrcmpA when it is null.
-    bool SortChildren(int parent, TreeCompareProc compare = nullptr)
+    // comparison callback, or by lstrcmpA (TreeW: lstrcmpW) when it is null.
+    bool SortChildren(int parent, CompareProc compare = nullptr)
     {
-        return BrxTree_SortChildren(hwnd_, parent, compare) != FALSE;
+        return E::SortChildren(hwnd_, parent, compare) != FALSE;
     }
-    // Sorts with any callable taking the two texts (const char *) and
-    // answering above 0 when the first must come after the second. An
-    // exception the callable throws comes out of this call once the control
-    // has finished; the pairs it had not compared yet keep their order.
+    // Sorts with any callable taking the two texts (const char *, TreeW:
+    // const wchar_t *) and answering above 0 when the first must come
+    // after the second. An exception the callable throws comes out of this
+    // call once the control has finished; the pairs it had not compared
+    // yet keep their order.
     template <typename Compare,
-              typename = std::enable_if_t<std::is_invocable_v<std::decay_t<Compare> &, const char *, const char *>>>
+              typename = std::enable_if_t<std::is_invocable_v<std::decay_t<Compare> &, const Char *, const Char *>>>
     bool SortChildren(int parent, Compare &&compare)
     {
         using Callable = std::decay_t<Compare>;
-        static_assert(!std::is_same_v<std::invoke_result_t<Callable &, const char *, const char *>, bool>,
+        static_assert(!std::is_same_v<std::invoke_result_t<Callable &, const Char *, const Char *>, bool>,
                       "the comparison answers an int above 0 when the first text comes after the second, "
                       "not a bool");
         Callable callable(std::forward<Compare>(compare));
-        detail::SortContext context;
-        context.compare = &detail::compareWith<Callable>;
+        detail::SortContext<Char> context;
+        context.compare = &detail::compareWith<Callable, Char>;
         context.callable = &callable;
         bool sorted;
         {
             detail::SortScope scope(hwnd_, &context);
             if (!scope.installed())
                 return false;
-            sorted = BrxTree_SortChildren(hwnd_, parent, &detail::sortTrampoline) != FALSE;
+            sorted = E::SortChildren(hwnd_, parent, &detail::sortTrampoline<Char>) != FALSE;
         }
 #if BRXTREE_HPP_EXCEPTIONS
         if (context.failure)
@@ -451,9 +552,13 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+using Tree = BasicTree<char>;
+using TreeW = BasicTree<wchar_t>;
+
 // One WM_COMMAND notification of a tree control.
-struct Notification {
-    Tree control;
+template <typename Char>
+struct BasicNotification {
+    BasicTree<Char> control;
     int id = 0;
     int code = 0;
 
@@ -467,19 +572,37 @@ struct Notification {
     Region ClickRegion() const { return static_cast<Region>(BRXTREE_CLICKREGION(code)); }
 };
 
-// Decodes the wParam and lParam of WM_COMMAND; none when the message does
-// not come from a tree control (a menu, an accelerator, another control,
-// or a command that a child window of the tree passed on).
-inline std::optional<Notification> DecodeNotification(WPARAM wParam, LPARAM lParam)
+using Notification = BasicNotification<char>;
+using NotificationW = BasicNotification<wchar_t>;
+
+namespace detail {
+
+template <typename Char>
+std::optional<BasicNotification<Char>> decodeNotification(WPARAM wParam, LPARAM lParam)
 {
     HWND control = BRXTREE_NOTIFYHWND(lParam);
-    if (!Tree::IsTree(control))
+    if (!BasicTree<Char>::IsTree(control))
         return std::nullopt;
-    Notification notification;
-    notification.control = Tree(control);
+    BasicNotification<Char> notification;
+    notification.control = BasicTree<Char>(control);
     notification.id = BRXTREE_NOTIFYID(wParam);
     notification.code = BRXTREE_NOTIFYCODE(wParam);
     return notification;
+}
+
+}  // namespace detail
+
+// Decodes the wParam and lParam of WM_COMMAND; none when the message does
+// not come from a tree control (a menu, an accelerator, another control,
+// or a command that a child window of the tree passed on). The W form
+// wraps the control as a TreeW, for the wide classes.
+inline std::optional<Notification> DecodeNotification(WPARAM wParam, LPARAM lParam)
+{
+    return detail::decodeNotification<char>(wParam, lParam);
+}
+inline std::optional<NotificationW> DecodeNotificationW(WPARAM wParam, LPARAM lParam)
+{
+    return detail::decodeNotification<wchar_t>(wParam, lParam);
 }
 
 }  // namespace brxtree

@@ -2,8 +2,11 @@
 # Installs what building and testing the control needs on a Debian machine:
 # the mingw-w64 cross compilers (posix thread model, needed by GoogleTest),
 # clang and lld as the second compiler, Wine for 32- and 64-bit programs,
-# CMake, Ninja, GoogleTest sources, Python for the resource generators and
-# zip for the release packages. Does nothing when everything is there.
+# CMake, Ninja, GoogleTest sources, Python for the resource generators, zip
+# for the release packages, and TrueType fonts with Greek and Cyrillic
+# (DejaVu) and CJK (WenQuanYi Zen Hei) glyphs, which the tests of wide texts
+# and the demo's Unicode window draw with. Does nothing when everything is
+# there.
 set -euo pipefail
 
 need=()
@@ -24,6 +27,8 @@ have_cmd ninja                        || need+=(ninja-build)
 have_cmd python3                      || need+=(python3)
 have_cmd zip                          || need+=(zip)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+have_pkg fonts-dejavu-core            || need+=(fonts-dejavu-core)
+have_pkg fonts-wqy-zenhei             || need+=(fonts-wqy-zenhei)
 
 if [ ${#need[@]} -eq 0 ]; then
     exit 0

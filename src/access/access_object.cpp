@@ -512,7 +512,7 @@ LRESULT onGetObject(TreeControl *tc, WPARAM wParam, LPARAM lParam)
 {
     // The object id travels in the low 32 bits of lParam.
     if ((LONG)(DWORD)lParam != OBJID_CLIENT)
-        return DefWindowProcA(tc->hwnd, WM_GETOBJECT, wParam, lParam);
+        return defaultWindowProc(tc, WM_GETOBJECT, wParam, lParam);
     if (!tc->access.object) {
         void *block = heapAlloc(sizeof(AccessibleTree));
         if (!block)

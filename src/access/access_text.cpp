@@ -4,6 +4,7 @@
 
 #include "access/system_interfaces.h"
 #include "frame/memory.h"
+#include "items/text_encoding.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ void appendAnsi(WideText *text, const char *chars)
     text->length += wide;
 }
 
+// A text of the control: a wide control's UTF-16 as it is, an ANSI
+// control's converted.
+void appendControlText(WideText *text, const TreeControl *tc, const char *chars)
+{
+    if (!tc->wide) {
+        appendAnsi(text, chars);
+        return;
+    }
+    if (chars)
+        appendWide(text, wideText(chars), (int)textLength(true, chars));
+}
+
 }  // namespace
 
 void appendWide(WideText *text, const WCHAR *chars, int length)
@@ -57,12 +70,12 @@ void freeWideText(WideText *text)
 
 void appendItemText(WideText *text, const TreeControl *tc, int index, int column)
 {
-    appendAnsi(text, tc->items[index]->texts[column]);
+    appendControlText(text, tc, tc->items[index]->texts[column]);
 }
 
 void appendColumnTitle(WideText *text, const TreeControl *tc, int column)
 {
-    appendAnsi(text, tc->columns[column].title);
+    appendControlText(text, tc, tc->columns[column].title);
 }
 
 HRESULT takeText(WideText *text, BSTR *out)

@@ -21,8 +21,8 @@ void appendWide(WideText *text, const WCHAR *chars, int length);
 void freeWideText(WideText *text);
 
 // The one place that reads an item's text (or a column title) for
-// assistive technology: the control keeps ANSI texts, converted here with
-// the process code page.
+// assistive technology: the UTF-16 texts of a wide control as they are,
+// the ANSI texts of the others converted with the process code page.
 void appendItemText(WideText *text, const TreeControl *tc, int index, int column);
 void appendColumnTitle(WideText *text, const TreeControl *tc, int column);
 

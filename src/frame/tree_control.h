@@ -8,6 +8,7 @@
 #include <stddef.h>
 #include "access/access_state.h"
 #include "brxtree.h"
+#include "frame/window_encoding.h"
 #include "items/item_memory.h"
 #include "items/row_positions.h"
 
@@ -36,7 +37,7 @@ struct TreeItem {
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
     LPARAM  data;
-    char   *texts[1];      // really columnCount slots
+    char   *texts[1];      // really columnCount slots; UTF-16 in a wide control
 };
 
 inline size_t treeItemSize(int columnCount)
@@ -153,6 +154,10 @@ struct TreeControl {
     ItemMemory  itemMemory;
     // What the control keeps for assistive technology.
     AccessState access;
+    // Set when a window of the wide classes made the record: its texts and
+    // titles are UTF-16 (items/text_encoding.h), its default processing
+    // and the messages it sends use the W functions.
+    int         wide;
 };
 
 // The window style, read at the moment of each action.
@@ -169,6 +174,17 @@ inline bool hasStyle(const TreeControl *tc, LONG bits)
 inline bool validIndex(const TreeControl *tc, int index)
 {
     return index >= 0 && index < tc->itemCount;
+}
+
+// Default processing, and messages sent, in the window's own encoding.
+inline LRESULT defaultWindowProc(const TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return defaultWindowProc(tc->wide != 0, tc->hwnd, message, wParam, lParam);
+}
+
+inline LRESULT sendMessageAs(const TreeControl *tc, HWND to, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return sendMessageAs(tc->wide != 0, to, message, wParam, lParam);
 }
 
 // An argument taken as a signed 16-bit value when the control runs with

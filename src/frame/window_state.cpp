@@ -86,13 +86,13 @@ void onClose(TreeControl *tc)
 {
     HWND parent = GetParent(tc->hwnd);
     if (parent)
-        SendMessageA(parent, WM_COMMAND, IDCANCEL, 0);
+        sendMessageAs(tc, parent, WM_COMMAND, IDCANCEL, 0);
 }
 
 LRESULT forwardToParent(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND parent = GetParent(tc->hwnd);
     if (!parent)
-        return DefWindowProcA(tc->hwnd, message, wParam, lParam);
-    return SendMessageA(parent, message, wParam, lParam);
+        return defaultWindowProc(tc, message, wParam, lParam);
+    return sendMessageAs(tc, parent, message, wParam, lParam);
 }

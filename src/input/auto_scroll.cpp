@@ -13,12 +13,12 @@ const UINT AUTO_SCROLL_INTERVAL = 0;   // the shortest the system allows
 
 void CALLBACK verticalTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
-    SendMessageA(hwnd, WM_TIMER, id, (LPARAM)verticalTimerProc);
+    sendMessageAs(IsWindowUnicode(hwnd) != FALSE, hwnd, WM_TIMER, id, (LPARAM)verticalTimerProc);
 }
 
 void CALLBACK horizontalTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
-    SendMessageA(hwnd, WM_TIMER, id, (LPARAM)horizontalTimerProc);
+    sendMessageAs(IsWindowUnicode(hwnd) != FALSE, hwnd, WM_TIMER, id, (LPARAM)horizontalTimerProc);
 }
 
 void startTimer(TreeControl *tc, TIMERPROC callback)

@@ -1,12 +1,11 @@
 #include "items/contents.h"
 
-#include <string.h>
-
 #include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/item_array.h"
 #include "items/selection.h"
+#include "items/text_encoding.h"
 #include "paint/geometry.h"
 
 namespace {
@@ -20,13 +19,12 @@ const char *columnText(const TreeControl *tc, int index)
 
 int getItemText(const TreeControl *tc, int index, char *buffer)
 {
-    buffer[0] = '\0';
+    bool wide = tc->wide != 0;
+    clearTextBuffer(wide, buffer);
     if (!validIndex(tc, index))
         return -1;
     const char *text = columnText(tc, index);
-    if (text)
-        strcpy(buffer, text);
-    return (int)strlen(buffer);
+    return text ? copyWholeText(wide, buffer, text) : 0;
 }
 
 int setItemText(TreeControl *tc, int index, const char *text)
@@ -52,7 +50,7 @@ int getItemTextLength(const TreeControl *tc, int index)
     if (!validIndex(tc, index))
         return -1;
     const char *text = columnText(tc, index);
-    return text ? (int)strlen(text) : 0;
+    return text ? (int)textLength(tc->wide != 0, text) : 0;
 }
 
 LRESULT getItemData(const TreeControl *tc, int index)

@@ -5,16 +5,16 @@
 #include <limits.h>
 
 #include "frame/memory.h"
-#include "items/sorting.h"
+#include "items/text_encoding.h"
 
 namespace {
 
-// The stable order of lstrcmpA as one strict order: equal texts by their
+// The stable order of lstrcmpA (lstrcmpW for UTF-16 texts) as one strict order: equal texts by their
 // sibling numbers, so that the result does not depend on the arrangement
 // the sort starts from.
 bool followsInDefaultOrder(const SiblingSort &sort, int a, int b)
 {
-    LONG result = defaultCompare(nullptr, sort.texts[a], sort.texts[b]);
+    LONG result = compareTextsByDefault(sort.wide, sort.texts[a], sort.texts[b]);
     return result > 0 || (result == 0 && a > b);
 }
 
@@ -25,11 +25,6 @@ struct SortKeys {
     const unsigned char *bytes;
 };
 
-int mapSortKey(const char *text, unsigned char *key, int size)
-{
-    return LCMapStringA(GetThreadLocale(), LCMAP_SORTKEY, text, -1, (LPSTR)key, size);
-}
-
 // Null when a text has no key or the block cannot be allocated.
 void *makeSortKeys(const SiblingSort &sort, SortKeys *keys)
 {
@@ -37,7 +32,7 @@ void *makeSortKeys(const SiblingSort &sort, SortKeys *keys)
     for (int s = 0; s < sort.count; ++s) {
         if (!sort.texts[s])
             continue;
-        int size = mapSortKey(sort.texts[s], nullptr, 0);
+        int size = mapTextSortKey(sort.wide, sort.texts[s], nullptr, 0);
         if (size <= 0)
             return nullptr;
         total += (size_t)size;
@@ -55,7 +50,7 @@ void *makeSortKeys(const SiblingSort &sort, SortKeys *keys)
         if (!sort.texts[s])
             continue;
         size_t room = total - used;
-        int size = mapSortKey(sort.texts[s], bytes + used, room > INT_MAX ? INT_MAX : (int)room);
+        int size = mapTextSortKey(sort.wide, sort.texts[s], bytes + used, room > INT_MAX ? INT_MAX : (int)room);
         if (size <= 0) {
             heapFree(block);
             return nullptr;

@@ -1,7 +1,8 @@
 // The default comparison (lstrcmpA) without k log k calls of it: each text
 // is mapped once to its sort key, the keys are sorted by their bytes, and
 // lstrcmpA checks each neighbouring pair of the result, so that the order
-// is exactly the one that sorting with lstrcmpA itself gives.
+// is exactly the one that sorting with lstrcmpA itself gives. UTF-16
+// texts (sort.wide) take LCMapStringW and lstrcmpW in the same way.
 #ifndef BRXTREE_DEFAULT_SORT_ORDER_H
 #define BRXTREE_DEFAULT_SORT_ORDER_H
 

@@ -4,6 +4,7 @@
 
 #include "frame/memory.h"
 #include "frame/tree_control.h"
+#include "items/text_encoding.h"
 
 struct ItemChunk {
     ItemChunk *next;
@@ -147,7 +148,7 @@ void itemBlockFree(TreeControl *tc, void *block, size_t bytes)
 
 char *itemTextCopy(TreeControl *tc, const char *text)
 {
-    size_t bytes = strlen(text) + 1;
+    size_t bytes = textBytes(tc->wide != 0, text);
     char *copy = (char *)itemBlockAlloc(tc, bytes);
     if (copy)
         memcpy(copy, text, bytes);
@@ -157,7 +158,7 @@ char *itemTextCopy(TreeControl *tc, const char *text)
 void itemTextFree(TreeControl *tc, char *text)
 {
     if (text)
-        itemBlockFree(tc, text, strlen(text) + 1);
+        itemBlockFree(tc, text, textBytes(tc->wide != 0, text));
 }
 
 void itemMemoryRelease(TreeControl *tc)

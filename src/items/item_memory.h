@@ -41,7 +41,7 @@ void *itemBlockAllocZeroed(TreeControl *tc, size_t bytes);
 void  itemBlockFree(TreeControl *tc, void *block, size_t bytes);
 
 // A copy of a text in item memory, null on failure; freeing takes its
-// length from the text.
+// length from the text. Both read the text in the control's encoding.
 char *itemTextCopy(TreeControl *tc, const char *text);
 void  itemTextFree(TreeControl *tc, char *text);
 

@@ -149,6 +149,6 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     case BRXM_SORTCHILDREN:   return sortChildren(tc, indexArgument(tc, wParam), (TreeCompareProc)lParam);
 
     default:
-        return DefWindowProcA(tc->hwnd, message, wParam, lParam);
+        return defaultWindowProc(tc, message, wParam, lParam);
     }
 }

@@ -11,6 +11,7 @@ struct SiblingSort {
     const char **texts;         // count: each sibling's text in the text column, or null
     int         *order;         // count: sibling numbers, first to last
     int         *mergeScratch;  // count / 2 + 1
+    bool         wide = false;  // the texts are UTF-16 (items/text_encoding.h)
 };
 
 // Sorts order[0..count-1] stably. comesAfter(a, b) is true when sibling a

@@ -8,6 +8,7 @@
 #include "items/navigation.h"
 #include "items/selection.h"
 #include "items/sibling_sort.h"
+#include "items/text_encoding.h"
 #include "paint/geometry.h"
 
 namespace {
@@ -47,6 +48,7 @@ void *allocateSort(const TreeControl *tc, int first, int end, SubtreeSort *sort)
     sort->end = end;
     sort->ordered = (TreeItem **)block;
     sort->siblings.count = count;
+    sort->siblings.wide = tc->wide != 0;
     sort->siblings.texts = (const char **)(sort->ordered + itemSlots);
     sort->starts = (int *)(sort->siblings.texts + count);
     sort->siblings.order = sort->starts + count + 1;
@@ -77,7 +79,7 @@ void orderSiblings(const TreeControl *tc, const SiblingSort &siblings, TreeCompa
     }
     HWND hwnd = tc->hwnd;
     sortSiblingRuns(siblings, [&](int a, int b) {
-        return compare(hwnd, siblings.texts[a], siblings.texts[b]) > 0;
+        return compareTextsWith(siblings.wide, compare, hwnd, siblings.texts[a], siblings.texts[b]) > 0;
     });
 }
 
@@ -94,11 +96,6 @@ void storeNewOrder(TreeControl *tc, const SubtreeSort &sort)
 }
 
 }  // namespace
-
-LONG CALLBACK defaultCompare(HWND, LPCSTR first, LPCSTR second)
-{
-    return lstrcmpA(first, second);
-}
 
 int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
 {

@@ -133,5 +133,5 @@ void updateHScrollBar(TreeControl *tc)
 LRESULT onNcPaint(TreeControl *tc, WPARAM region, LPARAM lParam)
 {
     tc->scrollBarsToDraw = 0;
-    return DefWindowProcA(tc->hwnd, WM_NCPAINT, region, lParam);
+    return defaultWindowProc(tc, WM_NCPAINT, region, lParam);
 }

@@ -173,3 +173,43 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     return total + yes + (cell != 0) + (titleFont != 0) + (drag != 0) + (controlColumns != 0)
          + (BRXTREE_NOTIFYHWND((LPARAM)tree) == tree);
 }
+
+static LONG CALLBACK compareWideTexts(HWND hwnd, LPCWSTR first, LPCWSTR second)
+{
+    (void)hwnd;
+    return lstrcmpiW(first, second);
+}
+
+static LONG CALLBACK paintWideRow(HWND hwnd, TreeRowPaintInfoW *info, LPARAM data)
+{
+    (void)hwnd;
+    (void)data;
+    info->texts[0] = info->texts[info->columnCount - 1];
+    return 0;
+}
+
+/* The wide forms, for controls of the wide classes. */
+int brxtreeWideMacroCheck(HWND tree)
+{
+    WCHAR buffer[64];
+    TreeColumnW columns[1] = {{-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, 0}};
+    TreeColumnW *controlColumns = 0;
+    TreePaintCallbackW paint;
+    const WCHAR *className = BRXTREE_CLASSNAMEW;
+    const WCHAR *privateName = BRXTREE_PRIVATE_CLASSNAMEW;
+    int total = 0;
+    BOOL yes;
+    paint.callback = paintWideRow;
+    paint.data = 0;
+    yes = BrxTree_SetColumnsW(tree, 1, columns);
+    total += BrxTree_AddItemW(tree, L"\x6587\x4EF6");
+    total += BrxTree_InsertItemW(tree, 0, L"\x0391");
+    total += BrxTree_GetTextW(tree, 0, buffer);
+    yes = BrxTree_SetTextW(tree, 0, L"\x0414") && yes;
+    yes = BrxTree_SetColumnTitleW(tree, L"\x0418") && yes;
+    total += BrxTree_GetColumnTitleW(tree, 64, buffer);
+    total += BrxTree_GetColumnsW(tree, &controlColumns);
+    yes = BrxTree_SetPaintCallbackW(tree, &paint) && yes;
+    yes = BrxTree_SortChildrenW(tree, -1, compareWideTexts) && yes;
+    return total + yes + (controlColumns != 0) + (className[0] == privateName[0]);
+}

@@ -63,6 +63,35 @@ TEST(DllTest, ControlCreatedFromAnotherModuleWorks)
     EXPECT_FALSE(IsWindow(tree));
 }
 
+// The wide class comes with the library too, for Unicode applications and
+// Unicode resource editors.
+TEST(DllTest, LoadingRegistersTheWideClassAndExportsItsEditorEntry)
+{
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof(wc);
+    ASSERT_TRUE(GetClassInfoExW(GetModuleHandleW(nullptr), BRXTREE_CLASSNAMEW, &wc)) << "visible to another module";
+    EXPECT_EQ(wc.style & (CS_GLOBALCLASS | CS_DBLCLKS), (UINT)(CS_GLOBALCLASS | CS_DBLCLKS));
+    EXPECT_EQ(wc.cbWndExtra, (int)sizeof(void *));
+
+    HWND tree = CreateWindowExW(0, BRXTREE_CLASSNAMEW, L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(IsWindowUnicode(tree));
+    EXPECT_EQ(BrxTree_AddItemW(tree, L"\u6587\u4EF6\U0001F4C1"), 0);
+    wchar_t text[8] = L"";
+    EXPECT_EQ(BrxTree_GetTextW(tree, 0, text), 4);
+    EXPECT_STREQ(text, L"\u6587\u4EF6\U0001F4C1");
+    DestroyWindow(tree);
+
+    typedef UINT(WINAPI * InfoW)(LPCCINFOW);
+    InfoW info = (InfoW)(void (*)())GetProcAddress(library, "CustomControlInfoW");
+    ASSERT_NE(info, nullptr) << "exported under its plain name";
+    EXPECT_EQ(info, &CustomControlInfoW) << "the import library resolves it";
+    CCINFOW described = {};
+    ASSERT_EQ(info(&described), 1u);
+    EXPECT_STREQ(described.szClass, BRXTREE_CLASSNAMEW);
+}
+
 TEST(DllTest, ButtonStripBitmapComesFromTheLibrary)
 {
     HBITMAP strip = LoadBitmapA(library, MAKEINTRESOURCEA(32600));

@@ -120,7 +120,7 @@ struct Options {
     std::vector<int> sizes = {10000, 100000, 1000000};
     bool workloads[WORKLOAD_COUNT];
     bool windows[WINDOW_COUNT];
-    double cap = 30;
+    double cap = 60;
     bool shown = false;
     bool markdown = false;
 
@@ -204,10 +204,14 @@ public:
 private:
     int items() const { return options.sizes[size]; }
 
-    std::string overCap() const
+    std::string capText() const
     {
-        return "over " + formatFigure(options.cap) + " s at " + sizeLabel(items());
+        char text[32];
+        snprintf(text, sizeof(text), "%g s", options.cap);
+        return text;
     }
+
+    std::string overCap() const { return "over " + capText() + " at " + sizeLabel(items()); }
 
     void progress(int workload)
     {
@@ -227,7 +231,7 @@ private:
             return true;
         const Cell &before = table.at(workload, window, size - 1);
         if (before.state == CELL_SKIPPED) {
-            table.skip(workload, window, size, before.reason);
+            table.skipAsBefore(workload, window, size);
             return false;
         }
         if (predictable && before.state == CELL_MEASURED) {
@@ -239,7 +243,7 @@ private:
             }
             if (before.seconds * growth > options.cap) {
                 table.skip(workload, window, size,
-                           "expected over " + formatFigure(options.cap) + " s at " + sizeLabel(items()) + " (" +
+                           "expected over " + capText() + " at " + sizeLabel(items()) + " (" +
                                formatFigure(before.seconds) + " s at " + sizeLabel(options.sizes[size - 1]) + ")");
                 return false;
             }
@@ -625,7 +629,7 @@ void printUsage()
     for (const char *name : names)
         printf(" %s", name);
     printf("\n  --windows    all, or some of: control treeview listbox\n"
-           "  --cap        seconds after which a measurement is abandoned (default 30)\n"
+           "  --cap        seconds after which a measurement is abandoned (default 60)\n"
            "  --shown      windows in a shown parent, the system's drawing on the screen included\n"
            "  --markdown   print the table in Markdown\n");
 }
@@ -687,11 +691,11 @@ void printHeading(const Options &options)
            "loaded expanded; the list box holds the same rows as a flat list. Texts \"Item 000123\", "
            "SYSTEM_FONT, %d x %d windows.\n",
            SUBJECT_WIDTH, SUBJECT_HEIGHT);
-    printf("%s. Best of %d rounds for short passes; a measurement is abandoned after %s s. "
+    printf("%s. Best of %d rounds for short passes; a measurement is abandoned after %g s. "
            "Growth from the size before in parentheses; ratios are control / peer.\n\n",
            options.shown ? "Windows in a shown parent" : "Windows in a parent that is never shown (nothing drawn on "
                                                          "the screen)",
-           ROUNDS, formatFigure(options.cap).c_str());
+           ROUNDS, options.cap);
 }
 
 }  // namespace

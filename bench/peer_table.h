@@ -96,11 +96,20 @@ public:
         annotate(workload, window, size, "skipped: " + reason);
     }
 
+    // Skipped for the reason it was skipped at the size before.
+    void skipAsBefore(int workload, int window, int size)
+    {
+        Cell &cell = at(workload, window, size);
+        cell.state = CELL_SKIPPED;
+        cell.reason = at(workload, window, size - 1).reason;
+        annotate(workload, window, size, "skipped as at " + sizeLabel(sizeList[size - 1]));
+    }
+
     // A remark on a cell (a figure that may mislead, why it is missing).
+    // Cells with the same remark for one window and size share its note.
     void annotate(int workload, int window, int size, const std::string &text)
     {
-        std::string note = windowNames[window] + ", " + info[workload].title + " at " + sizeLabel(sizeList[size]) +
-                           ": " + text;
+        std::string note = windowNames[window] + " at " + sizeLabel(sizeList[size]) + ": " + text;
         at(workload, window, size).note = addNote(note);
     }
 

@@ -18,6 +18,7 @@
 
 #include "brxtree.h"
 #include "demo_bitmaps.h"
+#include "demo_screen_reader.h"
 #include "demo_walkthrough.h"
 #include "demo_window.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char **argv)
 
     int result = 0;
     if (!screenshots.empty() && runWalkthrough(screenshots) != 0)
+        result = 1;
+    if (!screenshots.empty() && printScreenReaderView() != 0)
         result = 1;
 
     if (window) {

@@ -1,6 +1,7 @@
 // Creation and destruction of a tree control.
 #include <string.h>
 
+#include "access/access_object.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
 #include "input/mouse_mode.h"
@@ -94,6 +95,7 @@ void releaseContents(TreeControl *tc)
     if (tc->contentsReleased)
         return;
     tc->contentsReleased = 1;
+    disconnectAccessible(tc);
     resetContent(tc);
     if (tc->defaultButtonBitmap) {
         if (tc->buttonBitmap == tc->defaultButtonBitmap)
@@ -107,6 +109,7 @@ void releaseContents(TreeControl *tc)
 
 void onDestroy(TreeControl *tc)
 {
+    disconnectAccessible(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
     // Destroyed from inside one of its own messages (a parent acting on a

@@ -6,7 +6,10 @@
 
 #include <windows.h>
 #include <stddef.h>
+#include "access/access_state.h"
 #include "brxtree.h"
+#include "items/item_memory.h"
+#include "items/row_positions.h"
 
 // Bits of TreeItem::flags.
 enum : DWORD {
@@ -140,6 +143,16 @@ struct TreeControl {
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.
     int         contentsReleased;
+    // Scroll bars whose new range waits for the next non-client paint
+    // (bits 1 << SB_HORZ and 1 << SB_VERT); WM_NCPAINT clears them.
+    int         scrollBarsToDraw;
+    // Shown rows by item index for long lists; a cache that queries build
+    // and every change keeps in step (items/row_positions.h).
+    mutable RowCache rows;
+    // Where the item records and their texts live.
+    ItemMemory  itemMemory;
+    // What the control keeps for assistive technology.
+    AccessState access;
 };
 
 // The window style, read at the moment of each action.

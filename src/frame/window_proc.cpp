@@ -3,6 +3,8 @@
 // one function that handles it.
 #include "frame/window_proc.h"
 
+#include "access/access_events.h"
+#include "access/access_object.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
@@ -12,6 +14,7 @@
 #include "input/mouse_mode.h"
 #include "input/scrolling.h"
 #include "items/message_table.h"
+#include "paint/geometry.h"
 #include "paint/paint_control.h"
 
 namespace {
@@ -68,6 +71,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_NCCREATE:       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:      return releaseRecord(tc, wParam, lParam);
     case WM_PRINT:          paintMessage(tc, (HDC)wParam); return 0;
+    case WM_NCPAINT:        return onNcPaint(tc, wParam, lParam);
 
     case WM_LBUTTONDOWN:    onButtonDown(tc, BUTTON_LEFT, 0, wParam, lParam); return 0;
     case WM_LBUTTONDBLCLK:  onButtonDown(tc, BUTTON_LEFT, 1, wParam, lParam); return 0;
@@ -87,6 +91,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
+    case WM_GETOBJECT:      return onGetObject(tc, wParam, lParam);
 
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:
@@ -127,11 +132,23 @@ LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             return 0;
     }
 
-    ++tc->messageDepth;
+    holdRecord(tc);
     LRESULT result = routeMessage(tc, message, wParam, lParam);
+    releaseHeldRecord(tc);
+    return result;
+}
+
+void holdRecord(TreeControl *tc)
+{
+    ++tc->messageDepth;
+}
+
+void releaseHeldRecord(TreeControl *tc)
+{
+    if (tc->messageDepth == 1)
+        accessMessageDone(tc);
     if (--tc->messageDepth == 0 && tc->releasePending) {
         releaseContents(tc);
         localFree(tc);
     }
-    return result;
 }

@@ -6,4 +6,12 @@
 
 LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+struct TreeControl;
+
+// Code that works on a control from outside its window procedure (the
+// accessibility object) holds the record as a message does: a control
+// destroyed meanwhile keeps its record until the last hold is released.
+void holdRecord(TreeControl *tc);
+void releaseHeldRecord(TreeControl *tc);
+
 #endif

@@ -1,4 +1,5 @@
 // Size, focus, enabling, redraw, visibility, font and close.
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "frame/standard_messages.h"
 #include "input/mouse_mode.h"
@@ -28,6 +29,7 @@ void onSetFocus(TreeControl *tc)
     if (child)
         SetFocus(child);
     invalidateRows(tc, tc->caretIndex, 0);
+    accessCaretEvent(tc);
     sendNotification(tc, BRXN_SETFOCUS);
 }
 
@@ -42,12 +44,14 @@ void onEnable(TreeControl *tc)
 {
     endChildBeforeChange(tc);
     invalidateRows(tc, 0, 1);
+    accessEvent(tc, EVENT_OBJECT_STATECHANGE, -1);
 }
 
 void onSetRedraw(TreeControl *tc, WPARAM redraw)
 {
     endChildBeforeChange(tc);
     tc->redrawEnabled = flagArgument(redraw);
+    accessRedrawEvent(tc);
     if (tc->redrawEnabled) {
         updateVScrollBar(tc);
         updateHScrollBar(tc);

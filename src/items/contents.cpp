@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/item_array.h"
@@ -34,14 +35,15 @@ int setItemText(TreeControl *tc, int index, const char *text)
         return 0;
     char *copy = nullptr;
     if (text) {
-        copy = heapCopyText(text);
+        copy = itemTextCopy(tc, text);
         if (!copy)
             return 0;
     }
     char *&slot = tc->items[index]->texts[tc->textColumn];
-    heapFree(slot);
+    itemTextFree(tc, slot);
     slot = copy;
     invalidateRows(tc, index, 0);
+    accessItemEvent(tc, tc->textColumn == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
     return 1;
 }
 

@@ -7,14 +7,22 @@
 
 namespace {
 
-void freeItemRecord(const TreeControl *tc, TreeItem *item)
+void freeItemRecord(TreeControl *tc, TreeItem *item)
 {
     for (int c = 0; c < tc->columnCount; ++c)
-        heapFree(item->texts[c]);
-    heapFree(item);
+        itemTextFree(tc, item->texts[c]);
+    itemBlockFree(tc, item, treeItemSize(tc->columnCount));
 }
 
-// One free slot at the end of the array, growing it by a fixed step.
+// Slots the array grows by and keeps spare: a fixed step, or an eighth of
+// the items in a long list, so that growing to n items copies the array
+// O(n) times in all rather than once every fixed step.
+int arrayStep(int itemCount)
+{
+    return itemCount / 8 > ITEM_ARRAY_STEP ? itemCount / 8 : ITEM_ARRAY_STEP;
+}
+
+// One free slot at the end of the array, growing it by a step.
 bool reserveSlot(TreeControl *tc)
 {
     if (!tc->items) {
@@ -27,12 +35,13 @@ bool reserveSlot(TreeControl *tc)
     }
     if (tc->spareSlots > 0)
         return true;
-    size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    int step = arrayStep(tc->itemCount);
+    size_t slots = (size_t)tc->itemCount + (size_t)step;
     TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
     if (!array)
         return false;
     tc->items = array;
-    tc->spareSlots = ITEM_ARRAY_STEP;
+    tc->spareSlots = step;
     return true;
 }
 
@@ -45,7 +54,7 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     if (index > tc->itemCount)
         index = tc->itemCount;
 
-    TreeItem *item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
+    TreeItem *item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
     if (!item)
         return -1;
     item->level = templ.level;
@@ -54,14 +63,17 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     item->labelBitmap = templ.labelBitmap;
     item->data = data;
     if (text) {
-        item->texts[0] = heapCopyText(text);
+        item->texts[0] = itemTextCopy(tc, text);
         if (!item->texts[0]) {
-            heapFree(item);
+            itemBlockFree(tc, item, treeItemSize(tc->columnCount));
             return -1;
         }
     }
     if ((tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) || !reserveSlot(tc)) {
         freeItemRecord(tc, item);
+        // An empty control keeps no item memory.
+        if (tc->itemCount == 0)
+            itemMemoryRelease(tc);
         return -1;
     }
 
@@ -79,6 +91,7 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     memmove(&tc->items[index + 1], &tc->items[index],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - 1 - index));
     tc->items[index] = item;
+    rowsItemInserted(tc, index);
     return index;
 }
 
@@ -113,51 +126,39 @@ void removeItemRecord(TreeControl *tc, int index)
     freeItemRecord(tc, item);
     memmove(&tc->items[index], &tc->items[index + 1],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - index));
+    rowsItemRemoved(tc, index);
 
     if (tc->itemCount == 0) {
+        rowsRelease(tc);
+        itemMemoryRelease(tc);
         heapFree(tc->items);
         tc->items = nullptr;
         tc->spareSlots = 0;
-    } else if (tc->spareSlots > 2 * ITEM_ARRAY_STEP) {
-        size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    } else if (tc->spareSlots > 2 * arrayStep(tc->itemCount)) {
+        // Shrinking keeps one step spare, so that insertions and removals
+        // that alternate around the point do not resize every time.
+        int step = arrayStep(tc->itemCount);
+        size_t slots = (size_t)tc->itemCount + (size_t)step;
         TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
         if (array) {
             tc->items = array;
-            tc->spareSlots = ITEM_ARRAY_STEP;
+            tc->spareSlots = step;
         }
     }
 }
 
 void freeAllItems(TreeControl *tc)
 {
-    for (int i = 0; i < tc->itemCount; ++i)
-        freeItemRecord(tc, tc->items[i]);
+    // Every record and text lives in the control's item memory, which goes
+    // as a whole.
+    itemMemoryRelease(tc);
     heapFree(tc->items);
     tc->items = nullptr;
+    rowsRelease(tc);
 }
 
-int shownPosition(const TreeControl *tc, int index)
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count)
 {
-    if (index < 0 || index >= tc->itemCount)
-        return 0;
-    int position = 0;
-    for (int i = 0; i < index; ++i)
-        if (tc->items[i]->flags & ITEM_SHOWN)
-            ++position;
-    return position;
-}
-
-int itemAtShownPosition(const TreeControl *tc, int position)
-{
-    if (position < 0 || position >= tc->shownCount)
-        return 0;
-    int seen = 0;
-    for (int i = 0; i < tc->itemCount; ++i) {
-        if (!(tc->items[i]->flags & ITEM_SHOWN))
-            continue;
-        if (seen == position)
-            return i;
-        ++seen;
-    }
-    return 0;
+    memcpy(&tc->items[first], ordered, sizeof(TreeItem *) * (size_t)count);
+    rowsItemsMoved(tc, first, first + count - 1);
 }

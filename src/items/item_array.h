@@ -16,11 +16,14 @@ void removeItemRecord(TreeControl *tc, int index);
 // Frees every item, every text and the array; the counters are the caller's.
 void freeAllItems(TreeControl *tc);
 
-// Number of shown items before index; 0 for an index outside the items.
-int  shownPosition(const TreeControl *tc, int index);
+// Writes count item pointers, a new order of the items at first..first+count-1,
+// over that stretch of the array: the one place where items change places
+// without being inserted or removed.
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count);
 
-// The shown item with exactly position shown items before it; 0 when none.
-int  itemAtShownPosition(const TreeControl *tc, int position);
+// Shown positions: shownPosition, itemAtShownPosition and the nearest
+// shown items.
+#include "items/row_positions.h"
 
 inline int itemLevel(const TreeControl *tc, int index)
 {

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "items/item_array.h"
 #include "items/structure.h"
@@ -20,29 +21,29 @@ bool hasFocus(const TreeControl *tc)
 }
 
 // Sets or clears the selected bit of one item, repainting its row when
-// the bit changes.
-void markSelected(TreeControl *tc, int index, int select)
+// the bit changes; true when it changed.
+bool markSelected(TreeControl *tc, int index, int select, bool announce = true)
 {
     TreeItem *item = tc->items[index];
     if (isSelected(tc, index) == (select != 0))
-        return;
+        return false;
     item->flags ^= ITEM_SELECTED;
     invalidateRows(tc, index, 0);
+    if (announce)
+        accessSelectionEvent(tc, index, select != 0);
+    return true;
 }
 
 }  // namespace
 
 int itemInRow(const TreeControl *tc, int row)
 {
-    int seen = 0;
-    for (int i = tc->topIndex; i < tc->itemCount; ++i) {
-        if (!isShown(tc, i))
-            continue;
-        if (seen == row)
-            return i;
-        ++seen;
-    }
-    return -1;
+    if (row < 0 || !validIndex(tc, tc->topIndex))
+        return -1;
+    // Rows show the shown items from topIndex on, so the row's item has
+    // as many shown items before it as the top row plus the row number.
+    int position = shownPosition(tc, tc->topIndex) + row;
+    return position < tc->shownCount ? itemAtShownPosition(tc, position) : -1;
 }
 
 int setCaretIndex(TreeControl *tc, int index)
@@ -78,6 +79,7 @@ int setCaretIndex(TreeControl *tc, int index)
     tc->caretIndex = index;
     if (focused)
         invalidateRows(tc, index, 0);
+    accessCaretEvent(tc);
     return 0;
 }
 
@@ -103,13 +105,16 @@ int setCurSel(TreeControl *tc, int index)
         return -1;
     if (index == tc->curSel)
         return 0;
+    int previous = tc->curSel;
     if (tc->curSel >= 0) {
         tc->items[tc->curSel]->flags &= ~ITEM_SELECTED;
         invalidateRows(tc, tc->curSel, 0);
     }
     tc->curSel = -1;
-    if (index == -1)
+    if (index == -1) {
+        accessSelectionEvent(tc, previous, false);
         return 0;
+    }
     if (!showItem(tc, index, 1) || !validIndex(tc, index))
         return -1;
     // The parent may have selected an item while it was asked to end its
@@ -121,6 +126,7 @@ int setCurSel(TreeControl *tc, int index)
     tc->curSel = index;
     tc->items[index]->flags |= ITEM_SELECTED;
     invalidateRows(tc, index, 0);
+    accessSelectionEvent(tc, index, true);
     return 0;
 }
 
@@ -152,8 +158,12 @@ int setSel(TreeControl *tc, int select, int index)
         markSelected(tc, index, select);
         return 0;
     }
+    // Many changes at once are one event.
+    bool changed = false;
     for (int i = 0; i < tc->itemCount; ++i)
-        markSelected(tc, i, select);
+        changed |= markSelected(tc, i, select, false);
+    if (changed)
+        accessEvent(tc, EVENT_OBJECT_SELECTIONWITHIN, -1);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "items/structure.h"
 
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "items/item_array.h"
 #include "items/navigation.h"
@@ -48,13 +49,9 @@ void repaintLevelChange(TreeControl *tc, int index, int from, int to)
 // nearest shown item before it, else after it, else to item 0.
 void moveCaretOffHiddenItem(TreeControl *tc, int hidden)
 {
-    int target = -1;
-    for (int j = hidden - 1; j >= 0 && target < 0; --j)
-        if (isShown(tc, j))
-            target = j;
-    for (int j = hidden + 1; j < tc->itemCount && target < 0; ++j)
-        if (isShown(tc, j))
-            target = j;
+    int target = hidden > 0 ? previousShownItem(tc, hidden - 1) : -1;
+    if (target < 0)
+        target = nextShownItem(tc, hidden + 1);
     tc->caretIndex = target >= 0 ? target : 0;
     invalidateRows(tc, hidden, 0);
     invalidateRows(tc, tc->caretIndex, 0);
@@ -68,6 +65,7 @@ int addItem(TreeControl *tc, const char *text)
     if (index < 0)
         return -1;
     repaintAfterInsertion(tc, index);
+    accessStructureEvent(tc);
     return index;
 }
 
@@ -85,6 +83,7 @@ int insertItem(TreeControl *tc, int index, const char *text)
     if (index < 0)
         return -1;
     repaintAfterInsertion(tc, index);
+    accessStructureEvent(tc);
     return index;
 }
 
@@ -97,6 +96,7 @@ int deleteItem(TreeControl *tc, int index)
     // A collapsed item (or one that is itself hidden) takes its whole
     // subtree with it; an expanded one goes alone.
     bool withSubtree = hasChildren(tc, index) && !isExpanded(tc, index);
+    int caret = tc->caretIndex, countBefore = tc->itemCount;
     removeItemRecord(tc, index);
     if (withSubtree) {
         while (validIndex(tc, index) && itemLevel(tc, index) > level)
@@ -104,6 +104,9 @@ int deleteItem(TreeControl *tc, int index)
     }
     invalidateRows(tc, parent >= 0 ? parent : 0, 1);
     updateVScrollBar(tc);
+    accessStructureEvent(tc);
+    if (caret >= index && caret < index + countBefore - tc->itemCount)
+        accessCaretEvent(tc);
     return tc->itemCount;
 }
 
@@ -163,6 +166,7 @@ int setItemLevel(TreeControl *tc, int index, int level)
             invalidateRows(tc, 0, 1);
     }
     repaintLevelChange(tc, index, current, level);
+    accessStructureEvent(tc);
     return 1;
 }
 
@@ -222,6 +226,7 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
 
     int level = itemLevel(tc, index);
     int childLevel = itemLevel(tc, index + 1);
+    int caret = tc->caretIndex;
     for (int j = index + 1; j < tc->itemCount && itemLevel(tc, j) > level; ++j) {
         TreeItem *item = tc->items[j];
         if (expand && !allLevels && item->level > childLevel)
@@ -230,11 +235,13 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
         if (expand && !shown) {
             item->flags |= ITEM_SHOWN;
             ++tc->shownCount;
+            rowsShownChanged(tc, j);
         } else if (!expand && shown) {
             if (j == tc->caretIndex)
                 moveCaretOffHiddenItem(tc, j);
             item->flags &= ~ITEM_SHOWN;
             --tc->shownCount;
+            rowsShownChanged(tc, j);
         }
         // A shallower child met later (levels may jump) lowers the depth
         // that a one-level expansion shows.
@@ -243,6 +250,9 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
     }
     invalidateRows(tc, index, 1);
     updateVScrollBar(tc);
+    accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
+    if (tc->caretIndex != caret)
+        accessCaretEvent(tc);
     return 1;
 }
 
@@ -260,6 +270,7 @@ int enableItem(TreeControl *tc, int index, int enable)
     if (enabled != (enable != 0)) {
         item->flags ^= ITEM_ENABLED;
         invalidateRows(tc, index, 0);
+        accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
     }
     return 1;
 }

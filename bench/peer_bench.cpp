@@ -689,7 +689,8 @@ void printHeading(const Options &options)
            comctlVersion().c_str(), (int)(sizeof(void *) * 8), now.wYear, now.wMonth, now.wDay);
     printf("Trees of three levels (a top-level item over three children with two children each, repeating), "
            "loaded expanded; the list box holds the same rows as a flat list. Texts \"Item 000123\", "
-           "SYSTEM_FONT, %d x %d windows.\n",
+           "SYSTEM_FONT, %d x %d windows with BRXTREESTYLE_NOTIFY, TVS_HASLINES | TVS_LINESATROOT and "
+           "LBS_NOTIFY.\n",
            SUBJECT_WIDTH, SUBJECT_HEIGHT);
     printf("%s. Best of %d rounds for short passes; a measurement is abandoned after %g s. "
            "Growth from the size before in parentheses; ratios are control / peer.\n\n",

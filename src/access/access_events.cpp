@@ -1,7 +1,11 @@
 #include "access/access_events.h"
 
+#include "frame/callouts.h"
+
 void accessEvent(const TreeControl *tc, DWORD event, int index)
 {
+    // A hook in the control's own thread sees the event at once.
+    noteCallout();
     NotifyWinEvent(event, tc->hwnd, OBJID_CLIENT, index < 0 ? CHILDID_SELF : index + 1);
 }
 

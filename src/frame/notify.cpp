@@ -1,5 +1,7 @@
 #include "frame/notify.h"
 
+#include "frame/callouts.h"
+
 namespace {
 
 bool notifyStyle(HWND control)
@@ -31,8 +33,22 @@ void sendNotification(HWND control, int code)
 
 void endChildBeforeChange(TreeControl *tc)
 {
-    if (tc->isVisible && tc->redrawEnabled)
-        notifyEndChild(tc->hwnd);
+    if (!tc->isVisible || !tc->redrawEnabled)
+        return;
+    HWND control = tc->hwnd;
+    if (!notifyStyle(control) || !GetParent(control))
+        return;
+    // One change of a message often runs several steps that each ask; in
+    // between, only the control's own code ran, so none of them finds a
+    // child that the first did not.
+    if (tc->childlessKnown && tc->childlessAt == calloutsNoted())
+        return;
+    if (GetWindow(control, GW_CHILD)) {
+        sendNotification(tc, BRXN_ENDCHILD);
+        return;
+    }
+    tc->childlessKnown = 1;
+    tc->childlessAt = calloutsNoted();
 }
 
 void notifyEndChild(HWND control)

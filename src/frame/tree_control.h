@@ -151,6 +151,11 @@ struct TreeControl {
     // WM_KILLFOCUS, so that events for assistive technology need not ask
     // the system (a round trip to the window server under Wine).
     int         focused;
+    // The control was found without a child window, and no call out of it
+    // or into it has been made since (frame/callouts.h): the next change
+    // need not ask again.
+    int         childlessKnown;
+    LONG        childlessAt;
     // Shown rows by item index for long lists; a cache that queries build
     // and every change keeps in step (items/row_positions.h).
     mutable RowCache rows;

@@ -7,13 +7,17 @@
 
 #include <windows.h>
 
+#include "frame/callouts.h"
+
 inline LRESULT defaultWindowProc(bool wide, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    noteCallout();
     return wide ? DefWindowProcW(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 inline LRESULT sendMessageAs(bool wide, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    noteCallout();
     return wide ? SendMessageW(hwnd, message, wParam, lParam) : SendMessageA(hwnd, message, wParam, lParam);
 }
 

@@ -151,6 +151,7 @@ LRESULT CALLBACK treeWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 void holdRecord(TreeControl *tc)
 {
+    noteCallout();
     ++tc->messageDepth;
 }
 

@@ -1,5 +1,6 @@
 #include "input/column_resize.h"
 
+#include "frame/callouts.h"
 #include "frame/notify.h"
 #include "input/auto_scroll.h"
 #include "input/resize_line.h"
@@ -39,7 +40,7 @@ void beginColumnResize(TreeControl *tc, int column)
 {
     tc->resizeColumn = column;
     SetRectEmpty(&tc->resizeLineRect);
-    SetCapture(tc->hwnd);
+    takeCapture(tc->hwnd);
 }
 
 void trackColumnResize(TreeControl *tc, int x)

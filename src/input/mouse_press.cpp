@@ -1,6 +1,7 @@
 // A button going down: focus, latch, the column, the title row, the row
 // and its region, the caret and selection effect, the capture and the
 // click code.
+#include "frame/callouts.h"
 #include "frame/notify.h"
 #include "input/apply_selection.h"
 #include "input/header_press.h"
@@ -50,7 +51,7 @@ void pressButton(TreeControl *tc, const Press &press)
     ApplyCaretSelection(tc, press.item, press.shift);
     if (stillPressed(tc, press)) {
         // The button is drawn pressed until the release.
-        SetCapture(tc->hwnd);
+        takeCapture(tc->hwnd);
         tc->pressedButtonItem = press.item;
         invalidateRows(tc, press.item, 0);
     }
@@ -61,7 +62,7 @@ void pressButton(TreeControl *tc, const Press &press)
 
 void pressText(TreeControl *tc, const Press &press)
 {
-    SetCapture(tc->hwnd);
+    takeCapture(tc->hwnd);
     if (isSelected(tc, press.item)) {
         // The selection is settled at the release, or left alone by a drag.
         tc->downItem = press.item;

@@ -1,5 +1,6 @@
 #include "input/title_press.h"
 
+#include "frame/callouts.h"
 #include "frame/notify.h"
 #include "input/mouse.h"
 #include "input/title_row.h"
@@ -34,7 +35,7 @@ void beginTitlePress(TreeControl *tc)
     tc->savedPressedColumn = tc->pressedColumn;
     tc->pressedColumn = column;
     tc->titleClickColumn = column;
-    SetCapture(tc->hwnd);
+    takeCapture(tc->hwnd);
     invalidateHeader(tc);
 }
 

@@ -1,5 +1,6 @@
 #include "items/text_encoding.h"
 
+#include "frame/callouts.h"
 #include "frame/memory.h"
 
 namespace {
@@ -63,6 +64,7 @@ int mapTextSortKey(bool wide, const char *text, unsigned char *key, int size)
 
 LONG compareTextsWith(bool wide, TreeCompareProc compare, HWND hwnd, const char *first, const char *second)
 {
+    noteCallout();
     if (!wide)
         return compare(hwnd, first, second);
     // The control stored the wide callback under the ANSI type.

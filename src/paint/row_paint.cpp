@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "frame/callouts.h"
 #include "items/item_array.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
@@ -79,6 +80,7 @@ TreeRowPaintInfo rowPaintInfo(const TreeControl *tc, int index, const RowState &
 // type; it receives the same record with the texts typed as UTF-16.
 void callPaintCallback(const TreeControl *tc, TreeRowPaintInfo *info)
 {
+    noteCallout();
     if (!tc->wide) {
         tc->paintCallback(tc->hwnd, info, tc->paintCallbackData);
         return;

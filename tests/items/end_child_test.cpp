@@ -99,4 +99,41 @@ TEST_F(EndChildTest, OperationsThatChangeItemsOrLayoutAskFirst)
     }
 }
 
+// An operation asks before each of its changes. A control found without
+// a child window is not asked again until the parent has had a chance to
+// place one: a child placed while the parent handles a notification in
+// the middle of the operation is asked about at the next change.
+TEST_F(EndChildTest, AChildPlacedDuringANotificationIsSeenAtTheNextChange)
+{
+    create(TREE_STYLE, 200, 40);
+    add("b");
+    add("b1", 1);
+    add("b2", 1);
+    add("a");
+    send(BRXM_EXPAND, 0, BRXEXPAND_PARAM(0, 0));
+    send(BRXM_SETCARETINDEX, 3);  // row 1, which the sort gives to item 1
+    HWND child = nullptr;
+    parent.onNotification = [&](const Notification &n) {
+        if (n.code == BRXN_TOPINDEXCHANGE && !child)
+            // Without WM_PARENTNOTIFY: the control hears nothing of it.
+            child = CreateWindowExA(WS_EX_NOPARENTNOTIFY, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, tree,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+        if (n.code == BRXN_ENDCHILD && child) {
+            DestroyWindow(child);
+            child = (HWND)1;  // ended; none is placed again
+        }
+    };
+    clearCodes();
+    // The sort restores the top row (a change, then the notification in
+    // which the parent places its child), then the caret's row, where
+    // another item is now (a change).
+    ASSERT_EQ(send(BRXM_SORTCHILDREN, (WPARAM)-1, 0), 1);
+    parent.onNotification = nullptr;
+    std::vector<int> received = codes();
+    auto top = std::find(received.begin(), received.end(), BRXN_TOPINDEXCHANGE);
+    ASSERT_NE(top, received.end()) << describeCodes(received);
+    EXPECT_NE(std::find(top, received.end(), BRXN_ENDCHILD), received.end()) << describeCodes(received);
+    EXPECT_EQ(child, (HWND)1) << "the parent ended its child when asked";
+}
+
 }  // namespace

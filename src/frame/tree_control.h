@@ -136,6 +136,9 @@ struct TreeControl {
     // without cancelling the drop that is being made, and moves and
     // auto-scroll ticks no longer drive the drag.
     int         dropping;
+    // Set while EndMouseMode releases the capture: the WM_CAPTURECHANGED
+    // that the release brings is no loss of the capture.
+    int         releasingCapture;
     // Set once the items, columns and the library's GDI objects are freed:
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.

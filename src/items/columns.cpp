@@ -4,6 +4,7 @@
 
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "input/mouse_mode.h"
 #include "paint/geometry.h"
 
 namespace {
@@ -54,6 +55,12 @@ int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
     tc->columnCount = count;
     if (tc->textColumn >= count)
         tc->textColumn = 0;
+    // A title press or separator drag whose column is gone ends as a
+    // cancel would end it, and a pressed title that is gone is none.
+    if (tc->titleClickColumn >= count || tc->resizeColumn >= count)
+        EndMouseMode(tc);
+    if (tc->pressedColumn >= count)
+        tc->pressedColumn = -1;
     invalidateHeader(tc);
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "items/held_index.h"
 
 namespace {
 
@@ -36,7 +37,82 @@ bool reserveSlot(TreeControl *tc)
     return true;
 }
 
+// An index that names its item or -1 (none): it follows the item and
+// becomes -1 when the item goes.
+template <typename Index>
+void followInsertion(Index *stored, int index)
+{
+    if (*stored >= index)
+        ++*stored;
+}
+
+template <typename Index>
+void followRemoval(Index *stored, int index)
+{
+    if (*stored == index)
+        *stored = -1;
+    else if (*stored > index)
+        --*stored;
+}
+
+// The drag record's target follows its item while a press is tracked; once
+// the press is over, and while the parent handles the drop, the record
+// keeps the last move's values.
+LONG *trackedDragTarget(TreeControl *tc)
+{
+    if (tc->dragInfo.mouseButtonState == 0 || tc->dropping)
+        return nullptr;
+    return &tc->dragInfo.dragTargetItem;
+}
+
+// The stored indexes before an item is inserted at index.
+void shiftIndexesForInsertion(TreeControl *tc, int index)
+{
+    followInsertion(&tc->curSel, index);
+    followInsertion(&tc->anchorIndex, index);
+    followInsertion(&tc->downItem, index);
+    followInsertion(&tc->pressedButtonItem, index);
+    if (LONG *target = trackedDragTarget(tc))
+        followInsertion(target, index);
+    // In an empty control the caret stays 0 and so names the new item.
+    if (tc->itemCount > 0) {
+        if (tc->caretIndex >= index)
+            ++tc->caretIndex;
+        shiftHeldIndexesForInsertion(tc, index);
+    }
+}
+
+// The stored indexes before the item at index is removed.
+void shiftIndexesForRemoval(TreeControl *tc, int index)
+{
+    if (tc->topIndex >= tc->itemCount - 1 && tc->topIndex > 0)
+        --tc->topIndex;
+    followRemoval(&tc->curSel, index);
+    followRemoval(&tc->anchorIndex, index);
+    followRemoval(&tc->downItem, index);
+    followRemoval(&tc->pressedButtonItem, index);
+    if (LONG *target = trackedDragTarget(tc))
+        followRemoval(target, index);
+    // A caret on the removed item moves to the item before it.
+    if (tc->caretIndex >= index && tc->caretIndex > 0)
+        --tc->caretIndex;
+    shiftHeldIndexesForRemoval(tc, index);
+}
+
 }  // namespace
+
+void forgetItemIndexes(TreeControl *tc)
+{
+    tc->topIndex = 0;
+    tc->curSel = -1;
+    tc->anchorIndex = -1;
+    tc->caretIndex = 0;
+    tc->downItem = -1;
+    tc->pressedButtonItem = -1;
+    if (LONG *target = trackedDragTarget(tc))
+        *target = -1;
+    dropHeldIndexes(tc);
+}
 
 int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data)
 {
@@ -65,13 +141,7 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
         return -1;
     }
 
-    if (tc->curSel >= index)
-        ++tc->curSel;
-    if (tc->anchorIndex >= index)
-        ++tc->anchorIndex;
-    if (tc->itemCount > 0 && tc->caretIndex >= index)
-        ++tc->caretIndex;
-
+    shiftIndexesForInsertion(tc, index);
     --tc->spareSlots;
     ++tc->itemCount;
     if (item->flags & ITEM_SHOWN)
@@ -82,30 +152,14 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     return index;
 }
 
-void removeItemRecord(TreeControl *tc, int index)
+bool removeItemRecord(TreeControl *tc, int index)
 {
-    endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
-        return;
+    // The parent may delete the item itself while it is asked.
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
+        return false;
 
     TreeItem *item = tc->items[index];
-    if (tc->topIndex >= tc->itemCount - 1 && tc->topIndex > 0)
-        --tc->topIndex;
-    if (tc->curSel >= 0) {
-        if (tc->curSel == index)
-            tc->curSel = -1;
-        else if (tc->curSel > index)
-            --tc->curSel;
-    }
-    if (tc->anchorIndex >= 0) {
-        if (tc->anchorIndex == index)
-            tc->anchorIndex = -1;
-        else if (tc->anchorIndex > index)
-            --tc->anchorIndex;
-    }
-    if (tc->caretIndex >= index && tc->caretIndex > 0)
-        --tc->caretIndex;
-
+    shiftIndexesForRemoval(tc, index);
     --tc->itemCount;
     ++tc->spareSlots;
     if (item->flags & ITEM_SHOWN)
@@ -126,6 +180,7 @@ void removeItemRecord(TreeControl *tc, int index)
             tc->spareSlots = ITEM_ARRAY_STEP;
         }
     }
+    return true;
 }
 
 void freeAllItems(TreeControl *tc)

@@ -10,11 +10,17 @@
 // index, or -1 with nothing changed.
 int  insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data);
 
-// Removes the item at index (0..itemCount-1) with its texts.
-void removeItemRecord(TreeControl *tc, int index);
+// Removes the item at index (0..itemCount-1) with its texts. False when
+// the parent deleted the item itself while it was asked to end its child
+// windows.
+bool removeItemRecord(TreeControl *tc, int index);
 
 // Frees every item, every text and the array; the counters are the caller's.
 void freeAllItems(TreeControl *tc);
+
+// The stored item indexes of a control whose items are all gone: top and
+// caret 0, the others none.
+void forgetItemIndexes(TreeControl *tc);
 
 // Number of shown items before index; 0 for an index outside the items.
 int  shownPosition(const TreeControl *tc, int index);

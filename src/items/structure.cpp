@@ -1,6 +1,7 @@
 #include "items/structure.h"
 
 #include "frame/notify.h"
+#include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/navigation.h"
 #include "paint/geometry.h"
@@ -76,8 +77,11 @@ int insertItem(TreeControl *tc, int index, const char *text)
     if (validIndex(tc, index)) {
         // The item that will follow the new one must be shown, so that
         // the new item counts as expanded over it.
+        HeldIndex following(tc, index);
         if (!showItem(tc, index, 1))
             return -1;
+        if (!following.gone)
+            index = following.index;
     } else {
         index = tc->itemCount;
     }
@@ -92,17 +96,22 @@ int deleteItem(TreeControl *tc, int index)
 {
     if (!validIndex(tc, index))
         return -1;
-    int parent = findParent(tc, index);
+    HeldIndex parent(tc, findParent(tc, index));
     int level = itemLevel(tc, index);
     // A collapsed item (or one that is itself hidden) takes its whole
     // subtree with it; an expanded one goes alone.
     bool withSubtree = hasChildren(tc, index) && !isExpanded(tc, index);
-    removeItemRecord(tc, index);
-    if (withSubtree) {
+    HeldIndex item(tc, index, WhenGone::NEXT_ITEM);
+    // The parent may delete it itself, with its subtree, while it is asked
+    // to end its child windows; otherwise the descendants follow up to
+    // where it was.
+    bool removed = removeItemRecord(tc, index);
+    index = item.index;
+    if (removed && withSubtree) {
         while (validIndex(tc, index) && itemLevel(tc, index) > level)
             removeItemRecord(tc, index);
     }
-    invalidateRows(tc, parent >= 0 ? parent : 0, 1);
+    invalidateRows(tc, parent.index >= 0 ? parent.index : 0, 1);
     updateVScrollBar(tc);
     return tc->itemCount;
 }
@@ -120,14 +129,18 @@ int setItemLevel(TreeControl *tc, int index, int level)
         level = MAX_ITEM_LEVEL;
     if (!validIndex(tc, index))
         return 0;
+    // Every step below may give the parent the word.
+    HeldIndex item(tc, index);
     endChildBeforeChange(tc);
 
-    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+    if (item.gone || !showItem(tc, item.index, 1) || item.gone)
         return 0;
+    index = item.index;
     // The item's children stay shown under their new arrangement.
     if (hasChildren(tc, index) && !isExpanded(tc, index)) {
-        if (!expandItem(tc, index, 1, 0) || !validIndex(tc, index))
+        if (!expandItem(tc, index, 1, 0) || item.gone)
             return 0;
+        index = item.index;
     }
     int current = itemLevel(tc, index);
     if (level > current) {
@@ -142,13 +155,15 @@ int setItemLevel(TreeControl *tc, int index, int level)
         }
         if (parent >= 0) {
             bool parentHasChildren = hasChildren(tc, parent);
-            if (!showItem(tc, parent, 1) || !validIndex(tc, index))
+            HeldIndex futureParent(tc, parent);
+            if (!showItem(tc, parent, 1) || item.gone)
                 return 0;
-            if (parentHasChildren && validIndex(tc, parent)) {
-                if (!expandItem(tc, parent, 1, 0) || !validIndex(tc, index))
+            if (parentHasChildren && !futureParent.gone) {
+                if (!expandItem(tc, futureParent.index, 1, 0) || item.gone)
                     return 0;
             }
         }
+        index = item.index;
         current = itemLevel(tc, index);
     }
     if (level == current)
@@ -173,10 +188,7 @@ int isItemShown(const TreeControl *tc, int index)
 
 int showItem(TreeControl *tc, int index, int show)
 {
-    if (!validIndex(tc, index))
-        return 0;
-    endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
         return 0;
     show = show ? 1 : 0;
     if ((isShown(tc, index) ? 1 : 0) == show)
@@ -198,9 +210,10 @@ int makeItemShown(TreeControl *tc, int index)
     int parent = findParent(tc, index);
     if (parent < 0)
         return 0;
-    if (!makeItemShown(tc, parent))
+    HeldIndex heldParent(tc, parent);
+    if (!makeItemShown(tc, parent) || heldParent.gone)
         return 0;
-    return expandItem(tc, parent, 1, 0);
+    return expandItem(tc, heldParent.index, 1, 0);
 }
 
 int isItemExpanded(const TreeControl *tc, int index)
@@ -210,10 +223,7 @@ int isItemExpanded(const TreeControl *tc, int index)
 
 int expandItem(TreeControl *tc, int index, int expand, int allLevels)
 {
-    if (!validIndex(tc, index))
-        return 0;
-    endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
         return 0;
     if (!isShown(tc, index) || !hasChildren(tc, index))
         return 0;
@@ -268,10 +278,7 @@ void resetContent(TreeControl *tc)
 {
     endChildBeforeChange(tc);
     freeAllItems(tc);
-    tc->topIndex = 0;
-    tc->curSel = -1;
-    tc->anchorIndex = -1;
-    tc->caretIndex = 0;
+    forgetItemIndexes(tc);
     tc->shownCount = 0;
     tc->itemCount = 0;
     tc->spareSlots = 0;

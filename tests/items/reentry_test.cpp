@@ -169,4 +169,71 @@ TEST_F(ReentryTest, ParentDestroysTheControlWhenItGetsTheFocus)
     }
 }
 
+// The parent deletes the first item while it is asked to end its child
+// windows: the message still acts on the item it named, now one place
+// further up, and not on the item that moved into the old place.
+TEST_F(ReentryTest, MessageActsOnTheItemItNamedAfterTheParentDeletesItemsBefore)
+{
+    TestBitmap bitmap(4, 4);
+    HBITMAP handle = bitmap.handle;
+    struct Case {
+        const char *name;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::function<std::string()> outcome;
+        std::string expected;
+    };
+    auto itemWithText = [this](const char *wanted) {
+        for (int i = 0; i < send(BRXM_GETCOUNT); ++i)
+            if (text(i) == wanted)
+                return i;
+        return -1;
+    };
+    // Items 0 to 7 at levels 0 0 0 1 1 0 1 0, texts "0" to "7".
+    const Case cases[] = {
+        {"delete", BRXM_DELETEITEM, 5, 0, [this] { return itemTexts(tree); }, "1 2 3 4 6 7"},
+        {"insert", BRXM_INSERTITEM, 5, (LPARAM) "new", [this] { return itemTexts(tree); },
+         "1 2 3 4 new 5 6 7"},
+        {"set level", BRXM_SETLEVEL, 5, 2,
+         [=] { return std::to_string(send(BRXM_GETLEVEL, itemWithText("5"))); }, "2"},
+        {"collapse", BRXM_EXPAND, 2, BRXEXPAND_PARAM(0, 0),
+         [=] { return std::to_string(send(BRXM_ISEXPANDED, itemWithText("2"))); }, "0"},
+        {"hide", BRXM_SHOWITEM, 3, 0,
+         [=] { return std::to_string(send(BRXM_ISITEMSHOWN, itemWithText("3"))); }, "0"},
+        {"select", BRXM_SETCURSEL, 5, 0, [this] { return text((int)send(BRXM_GETCURSEL)); }, "5"},
+        {"caret", BRXM_SETCARETINDEX, 5, 0, [this] { return text((int)send(BRXM_GETCARETINDEX)); },
+         "5"},
+        {"item bitmap", BRXM_SETITEMBITMAP, 5, (LPARAM)handle,
+         [=] {
+             return std::to_string(send(BRXM_GETITEMBITMAP, itemWithText("5")) == (LRESULT)handle);
+         },
+         "1"},
+        {"label bitmap", BRXM_SETLABELBITMAP, 5, (LPARAM)handle,
+         [=] {
+             return std::to_string(send(BRXM_GETLABELBITMAP, itemWithText("5")) == (LRESULT)handle);
+         },
+         "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        build({0, 0, 0, 1, 1, 0, 1, 0});
+        addChildWindow(tree);
+        bool acted = false;
+        parent.onNotification = [&](const Notification &n) {
+            if (n.code == BRXN_ENDCHILD && !acted) {
+                acted = true;
+                send(BRXM_DELETEITEM, 0);
+            }
+        };
+        send(c.message, c.wParam, c.lParam);
+        parent.onNotification = nullptr;
+        ASSERT_TRUE(acted);
+        EXPECT_EQ(c.outcome(), c.expected);
+        std::string problem;
+        EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+    }
+}
+
 }  // namespace

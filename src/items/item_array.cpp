@@ -99,6 +99,22 @@ void shiftIndexesForRemoval(TreeControl *tc, int index)
     shiftHeldIndexesForRemoval(tc, index);
 }
 
+// An array made for an insertion that did not happen goes again: a
+// control without items has none.
+void dropEmptyArray(TreeControl *tc)
+{
+    if (tc->itemCount == 0 && tc->items) {
+        heapFree(tc->items);
+        tc->items = nullptr;
+        tc->spareSlots = 0;
+    }
+}
+
+bool roomForOneMore(TreeControl *tc)
+{
+    return !(tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) && reserveSlot(tc);
+}
+
 }  // namespace
 
 void forgetItemIndexes(TreeControl *tc)
@@ -114,33 +130,67 @@ void forgetItemIndexes(TreeControl *tc)
     dropHeldIndexes(tc);
 }
 
-int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data)
+bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation)
 {
-    endChildBeforeChange(tc);
-    // The parent may have changed the items while it was asked.
+    reservation->columns = tc->columnCount;
+    reservation->item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
+    if (!reservation->item)
+        return false;
+    if (text) {
+        reservation->item->texts[0] = heapCopyText(text);
+        if (!reservation->item->texts[0]) {
+            releaseItemReservation(tc, reservation);
+            return false;
+        }
+    }
+    if (!roomForOneMore(tc)) {
+        releaseItemReservation(tc, reservation);
+        return false;
+    }
+    return true;
+}
+
+void releaseItemReservation(TreeControl *tc, ItemReservation *reservation)
+{
+    if (reservation->item) {
+        heapFree(reservation->item->texts[0]);
+        heapFree(reservation->item);
+        reservation->item = nullptr;
+    }
+    dropEmptyArray(tc);
+}
+
+int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemReservation *reservation,
+                       LPARAM data)
+{
+    // The parent may have changed the items, and with an empty control the
+    // columns, since the memory was reserved: the record must have a text
+    // slot for every column there is now, and the array a free slot.
     if (index > tc->itemCount)
         index = tc->itemCount;
-
-    TreeItem *item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
-    if (!item)
+    if (reservation->columns != tc->columnCount) {
+        char *text = reservation->item->texts[0];
+        reservation->item->texts[0] = nullptr;
+        heapFree(reservation->item);
+        reservation->item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
+        if (reservation->item)
+            reservation->item->texts[0] = text;
+        else
+            heapFree(text);
+        reservation->columns = tc->columnCount;
+    }
+    if (!reservation->item || !roomForOneMore(tc)) {
+        releaseItemReservation(tc, reservation);
         return -1;
+    }
+
+    TreeItem *item = reservation->item;
+    reservation->item = nullptr;
     item->level = templ.level;
     item->flags = templ.flags;
     item->itemBitmap = templ.itemBitmap;
     item->labelBitmap = templ.labelBitmap;
     item->data = data;
-    if (text) {
-        item->texts[0] = heapCopyText(text);
-        if (!item->texts[0]) {
-            heapFree(item);
-            return -1;
-        }
-    }
-    if ((tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) || !reserveSlot(tc)) {
-        freeItemRecord(tc, item);
-        return -1;
-    }
-
     shiftIndexesForInsertion(tc, index);
     --tc->spareSlots;
     ++tc->itemCount;
@@ -150,6 +200,15 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
             sizeof(TreeItem *) * (size_t)(tc->itemCount - 1 - index));
     tc->items[index] = item;
     return index;
+}
+
+int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data)
+{
+    endChildBeforeChange(tc);
+    ItemReservation reservation;
+    if (!reserveItem(tc, text, &reservation))
+        return -1;
+    return insertReservedItem(tc, templ, index, &reservation, data);
 }
 
 bool removeItemRecord(TreeControl *tc, int index)

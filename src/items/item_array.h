@@ -10,6 +10,20 @@
 // index, or -1 with nothing changed.
 int  insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data);
 
+// The memory of one insertion, taken before anything changes: the record
+// with a text slot for every column, its text in column 0, and a free slot
+// of the array. False with nothing taken.
+struct ItemReservation {
+    TreeItem *item = nullptr;
+    int columns = 0;
+};
+bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation);
+void releaseItemReservation(TreeControl *tc, ItemReservation *reservation);
+
+// The insertion of insertItemRecord after its endChildBeforeChange, with
+// the memory reserved; the reservation is used up or released either way.
+int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemReservation *reservation, LPARAM data);
+
 // Removes the item at index (0..itemCount-1) with its texts. False when
 // the parent deleted the item itself while it was asked to end its child
 // windows.

@@ -74,18 +74,26 @@ int addItem(TreeControl *tc, const char *text)
 
 int insertItem(TreeControl *tc, int index, const char *text)
 {
+    // The memory comes first, so that an insertion that fails for want of
+    // it has not expanded anything either.
+    ItemReservation reservation;
+    if (!reserveItem(tc, text, &reservation))
+        return -1;
     if (validIndex(tc, index)) {
         // The item that will follow the new one must be shown, so that
         // the new item counts as expanded over it.
         HeldIndex following(tc, index);
-        if (!showItem(tc, index, 1))
+        if (!showItem(tc, index, 1)) {
+            releaseItemReservation(tc, &reservation);
             return -1;
+        }
         if (!following.gone)
             index = following.index;
     } else {
         index = tc->itemCount;
     }
-    index = insertItemRecord(tc, newItemTemplate(), index, text, 0);
+    endChildBeforeChange(tc);
+    index = insertReservedItem(tc, newItemTemplate(), index, &reservation, 0);
     if (index < 0)
         return -1;
     repaintAfterInsertion(tc, index);

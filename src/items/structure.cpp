@@ -18,13 +18,18 @@ TreeItem newItemTemplate()
 
 // After an insertion the previous sibling's tree line continues down to
 // the new item, so its row is repainted together with everything below.
-void repaintAfterInsertion(TreeControl *tc, int index)
+// The scroll bar that the new item may bring resizes the control, whose
+// notifications give the parent the word: the result is the new item's
+// index as the parent left it, and -1 when the parent deleted it.
+int repaintAfterInsertion(TreeControl *tc, int index)
 {
     if (canRedraw(tc) && validIndex(tc, index)) {
         int previous = findPreviousSibling(tc, index);
         invalidateRows(tc, previous != -1 ? previous : index, 1);
     }
+    HeldIndex inserted(tc, index);
     updateVScrollBar(tc);
+    return inserted.gone ? -1 : inserted.index;
 }
 
 // The rows whose tree lines change when an item moves from level from to
@@ -68,8 +73,7 @@ int addItem(TreeControl *tc, const char *text)
     int index = insertItemRecord(tc, newItemTemplate(), tc->itemCount, text, 0);
     if (index < 0)
         return -1;
-    repaintAfterInsertion(tc, index);
-    return index;
+    return repaintAfterInsertion(tc, index);
 }
 
 int insertItem(TreeControl *tc, int index, const char *text)
@@ -96,8 +100,7 @@ int insertItem(TreeControl *tc, int index, const char *text)
     index = insertReservedItem(tc, newItemTemplate(), index, &reservation, 0);
     if (index < 0)
         return -1;
-    repaintAfterInsertion(tc, index);
-    return index;
+    return repaintAfterInsertion(tc, index);
 }
 
 int deleteItem(TreeControl *tc, int index)

@@ -236,4 +236,43 @@ TEST_F(ReentryTest, MessageActsOnTheItemItNamedAfterTheParentDeletesItemsBefore)
     }
 }
 
+// The item that an insertion adds brings the vertical scroll bar, which
+// resizes the client area: the parent hears of the top index from inside
+// the insertion. The result names the new item where the parent's changes
+// left it, and is -1 when the parent deleted it.
+TEST_F(ReentryTest, InsertionResultFollowsTheNewItemThroughTheScrollBarsResize)
+{
+    struct Case {
+        const char *name;
+        std::function<void(HWND)> act;
+        bool survives;
+    };
+    const Case cases[] = {
+        {"parent deletes the first item", [](HWND t) { SendMessageA(t, BRXM_DELETEITEM, 0, 0); }, true},
+        {"parent empties the list", [](HWND t) { SendMessageA(t, BRXM_RESETCONTENT, 0, 0); }, false},
+    };
+    for (UINT message : {(UINT)BRXM_ADDITEM, (UINT)BRXM_INSERTITEM}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (message == BRXM_ADDITEM ? ", add" : ", insert"));
+            create();
+            create(TREE_STYLE | WS_VSCROLL, 200, 3 * record()->rowHeight);
+            build({0, 0, 0});
+            bool acted = false;
+            parent.onNotification = [&](const Notification &n) {
+                if (n.code == BRXN_TOPINDEXCHANGE && !acted) {
+                    acted = true;
+                    c.act(tree);
+                }
+            };
+            LRESULT index = send(message, (WPARAM)-1, (LPARAM) "new");
+            parent.onNotification = nullptr;
+            ASSERT_TRUE(acted) << "the scroll bar did not resize the control";
+            if (c.survives)
+                EXPECT_EQ(text((int)index), "new");
+            else
+                EXPECT_EQ(index, -1);
+        }
+    }
+}
+
 }  // namespace

@@ -262,16 +262,28 @@ int setTopIndex(TreeControl *tc, int index)
     if (target == current)
         return 0;
 
-    if (abs(target - current) < tc->rowsVisible) {
-        if (canRedraw(tc)) {
-            RECT area = listArea(tc);
-            UpdateWindow(tc->hwnd);
-            ScrollWindow(tc->hwnd, 0, tc->rowHeight * (current - target), &area, &area);
-        }
-    } else {
+    if (abs(target - current) >= tc->rowsVisible || !canRedraw(tc)) {
         invalidateRows(tc, 0, 1);
+        tc->topIndex = newTop;
+    } else {
+        // Pending painting first. The paint callback may change the items
+        // meanwhile: the rows then move by the distance there is afterwards,
+        // and a new top item that went leaves the top where the removal
+        // rules put it.
+        HeldIndex top(tc, newTop);
+        UpdateWindow(tc->hwnd);
+        if (top.gone) {
+            invalidateRows(tc, 0, 1);
+        } else {
+            int distance = shownPosition(tc, tc->topIndex) - shownPosition(tc, top.index);
+            RECT area = listArea(tc);
+            if (abs(distance) < tc->rowsVisible)
+                ScrollWindow(tc->hwnd, 0, tc->rowHeight * distance, &area, &area);
+            else
+                invalidateRows(tc, 0, 1);
+            tc->topIndex = top.index;
+        }
     }
-    tc->topIndex = newTop;
     updateVScrollBar(tc);
     return 0;
 }

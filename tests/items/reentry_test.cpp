@@ -275,4 +275,28 @@ TEST_F(ReentryTest, InsertionResultFollowsTheNewItemThroughTheScrollBarsResize)
     }
 }
 
+// The paint callback may change the items. When it deletes them while
+// the list scrolls by a few rows (the pending paint comes first), the top
+// row is one of the items that are left.
+LONG CALLBACK deleteAllButFive(HWND tree, TreeRowPaintInfo *, LPARAM)
+{
+    while (SendMessageA(tree, BRXM_GETCOUNT, 0, 0) > 5)
+        SendMessageA(tree, BRXM_DELETEITEM, SendMessageA(tree, BRXM_GETCOUNT, 0, 0) - 1, 0);
+    return 0;
+}
+
+TEST_F(ReentryTest, PaintCallbackThatDeletesItemsWhileTheListScrolls)
+{
+    create();
+    create(TREE_STYLE, 200, 10 * record()->rowHeight);
+    addItems(30);
+    TreePaintCallback callback = {deleteAllButFive, 0};
+    send(BRXM_SETPAINTCALLBACK, 0, (LPARAM)&callback);
+    InvalidateRect(tree, nullptr, FALSE);
+    send(BRXM_SETTOPINDEX, 6);
+    EXPECT_EQ(send(BRXM_GETCOUNT), 5);
+    std::string problem;
+    EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+}
+
 }  // namespace

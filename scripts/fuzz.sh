@@ -98,7 +98,8 @@ for build in "${builds[@]}"; do
     cat "$work/$build"-seed-*.log | python3 -c '
 import re, sys
 names = ["seeds", "steps", "notifications", "parent reactions", "controls destroyed by the parent",
-         "controls made", "allocation failures injected", "failed messages found to change nothing",
+         "controls made", "allocation failures injected", "messages failed by them",
+         "that refused their arguments found to change nothing",
          "GDI failures armed", "heap validations", "checks that the controls left no memory block or GDI object",
          "failing seeds"]
 totals = dict.fromkeys(names, 0)

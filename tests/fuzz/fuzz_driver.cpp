@@ -246,7 +246,7 @@ std::string Run::step(long number)
                 return problem;
         }
         if (!before.empty() && result == s.failureResult && !changedByOthers) {
-            ++figures.unchangedChecks;
+            ++(failed ? figures.unchangedAfterFailure : figures.unchangedAfterRefusal);
             std::string after = readableState(tree);
             if (after != before)
                 return "a message that failed changed the control:\nbefore:\n" + before + "after:\n" + after;
@@ -288,7 +288,8 @@ void FuzzFigures::add(const FuzzFigures &other)
     destroyedByParent += other.destroyedByParent;
     controlsMade += other.controlsMade;
     allocationFailures += other.allocationFailures;
-    unchangedChecks += other.unchangedChecks;
+    unchangedAfterFailure += other.unchangedAfterFailure;
+    unchangedAfterRefusal += other.unchangedAfterRefusal;
     gdiFailuresArmed += other.gdiFailuresArmed;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
@@ -299,11 +300,11 @@ std::string FuzzFigures::describe() const
     char out[768];
     snprintf(out, sizeof(out),
              "%ld seeds, %ld steps; %ld notifications, %ld parent reactions, %ld controls destroyed by the parent, "
-             "%ld controls made; %ld allocation failures injected, %ld failed messages found to change nothing, "
-             "%ld GDI failures armed; %ld heap validations, %ld checks that the controls left no memory block or "
-             "GDI object",
+             "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
+             "refused their arguments found to change nothing, %ld GDI failures armed; %ld heap validations, "
+             "%ld checks that the controls left no memory block or GDI object",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
-             unchangedChecks, gdiFailuresArmed, heapValidations, leakChecks);
+             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, heapValidations, leakChecks);
     return out;
 }
 

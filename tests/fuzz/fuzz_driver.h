@@ -18,7 +18,8 @@ struct FuzzFigures {
     long destroyedByParent = 0;
     long controlsMade = 0;
     long allocationFailures = 0;      // injected failures that happened
-    long unchangedChecks = 0;         // failed messages compared with the state before
+    long unchangedAfterFailure = 0;   // messages failed by one, found to change nothing
+    long unchangedAfterRefusal = 0;   // messages that refused their arguments, the same
     long gdiFailuresArmed = 0;
     long heapValidations = 0;
     long leakChecks = 0;              // every block and GDI object gone with the controls

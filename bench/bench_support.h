@@ -48,6 +48,15 @@ inline HWND benchCreateParent(const char *title, int clientWidth, int clientHeig
                          bounds.bottom - bounds.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
+// One row of a table of figures at two sizes: the name in a column of
+// the given width, both figures times scale, their ratio and the unit.
+inline void benchPrintRow(int nameWidth, const char *name, const char *unit, double small, double large,
+                          double scale)
+{
+    printf("%-*s %12.3f %12.3f %8.2f   %s\n", nameWidth, name, small * scale, large * scale,
+           small > 0 ? large / small : 0.0, unit);
+}
+
 inline void benchPumpMessages()
 {
     MSG msg;

@@ -193,8 +193,7 @@ Figures Bench::run(int n)
 
 void printRow(const char *name, const char *unit, double small, double large, double scale)
 {
-    printf("%-34s %12.3f %12.3f %8.2f   %s\n", name, small * scale, large * scale, small > 0 ? large / small : 0.0,
-           unit);
+    benchPrintRow(34, name, unit, small, large, scale);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The BRXTR32 demo: four tree controls in one window, in the
 // configurations a user meets first, acting on their notifications as an
 // application does (the control never expands, sorts or moves items by
-// itself), and a dialog made from a template with a tree control.
+// itself), a dialog made from a template with a tree control, and a
+// Unicode window with a tree of the wide class.
 //
 //   brxtree_demo.exe                     opens the window
 //   brxtree_demo.exe --screenshots DIR   plays a user's session with real
@@ -18,6 +19,8 @@
 
 #include "brxtree.h"
 #include "demo_bitmaps.h"
+#include "demo_screen_reader.h"
+#include "demo_unicode.h"
 #include "demo_walkthrough.h"
 #include "demo_window.h"
 
@@ -53,10 +56,16 @@ int main(int argc, char **argv)
         return 1;
     }
     ShowWindow(mainWindow(), SW_SHOW);
+    if (!createUnicodeWindow(instance)) {
+        fprintf(stderr, "the Unicode window could not be created\n");
+        return 1;
+    }
     SetFocus(sceneTree(0));
 
     int result = 0;
     if (!screenshots.empty() && runWalkthrough(screenshots) != 0)
+        result = 1;
+    if (!screenshots.empty() && printScreenReaderView() != 0)
         result = 1;
 
     if (window) {
@@ -73,6 +82,7 @@ int main(int argc, char **argv)
     } else {
         DestroyWindow(mainWindow());
     }
+    destroyUnicodeWindow();
     deleteDemoBitmaps(bitmaps);
     BrxTree_UnregisterApp2(instance);
     return result;

@@ -1,29 +1,27 @@
 #include "demo_columns.h"
 
-#include "demo_sorting.h"
 #include "demo_tree_queries.h"
 
-std::string describeColumnWidths(HWND tree)
+std::string describeColumnWidths(brxtree::Tree tree)
 {
-    TreeColumn *columns = nullptr;
-    int count = (int)send(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
+    std::vector<TreeColumn> columns = tree.GetColumns();
     std::string text;
-    for (int c = 0; c < count && columns; ++c) {
+    for (size_t c = 0; c < columns.size(); ++c) {
         if (c)
             text += ", ";
-        text += columnTitle(tree, c);
+        text += columnTitle(tree, (int)c);
         text += columns[c].width < 0 ? std::string(": the rest") : " " + std::to_string(columns[c].width);
     }
     return text;
 }
 
-std::string sortByPressedTitle(HWND tree, TreeCompareProc compare)
+std::string sortByPressedTitle(brxtree::Tree tree, TextOrder order)
 {
-    int column = (int)send(tree, BRXM_GETPRESSEDCOLUMN);
-    if (column < 0)
+    std::optional<int> column = tree.GetPressedColumn();
+    if (!column)
         return std::string();
-    std::string title = columnTitle(tree, column);
-    if (!sortTreeByColumn(tree, column, compare))
+    std::string title = columnTitle(tree, *column);
+    if (!sortTreeByColumn(tree, *column, order))
         return "Could not sort by " + title;
     return "Sorted by " + title + " in every folder";
 }

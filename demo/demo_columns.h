@@ -4,18 +4,17 @@
 #ifndef BRXTREE_DEMO_COLUMNS_H
 #define BRXTREE_DEMO_COLUMNS_H
 
-#include <windows.h>
-
 #include <string>
 
-#include "brxtree.h"
+#include "brxtree.hpp"
+#include "demo_sorting.h"
 
 // "Name 158, Size 64, Type 100, Modified: the rest", read from the
 // control's own column array.
-std::string describeColumnWidths(HWND tree);
+std::string describeColumnWidths(brxtree::Tree tree);
 
-// Sorts the tree by the column whose title is pressed, with compare;
-// returns what was done, for the status line.
-std::string sortByPressedTitle(HWND tree, TreeCompareProc compare);
+// Sorts the tree by the column whose title is pressed, in order; returns
+// what was done, for the status line.
+std::string sortByPressedTitle(brxtree::Tree tree, TextOrder order);
 
 #endif

@@ -1,30 +1,31 @@
 #include "demo_dialog.h"
 
-#include "brxtree.h"
 #include "demo_reactions.h"
 #include "demo_resource.h"
 #include "demo_tree_queries.h"
 
 namespace {
 
-// One option of a tree view: the messages that read and set it, or a
+// One option of a tree view: the methods that read and set it, or a
 // window style bit of the control.
 struct Option {
     const char *group;
     const char *name;
-    UINT get;
-    UINT set;
+    bool (brxtree::Tree::*get)() const;
+    void (brxtree::Tree::*set)(bool);
     LONG styleBit;
 };
 
 const Option OPTIONS[] = {
-    {"Lines and buttons", "Tree lines", BRXM_GETSHOWLINES, BRXM_SETSHOWLINES, 0},
-    {"Lines and buttons", "Buttons on the lines", BRXM_GETSHOWBUTTONS, BRXM_SETSHOWBUTTONS, 0},
-    {"Lines and buttons", "Buttons of top-level items", BRXM_GETSHOWROOTBUTTONS, BRXM_SETSHOWROOTBUTTONS, 0},
-    {"Look", "3-D look", BRXM_GET3DLOOK, BRXM_SET3DLOOK, 0},
-    {"Look", "Row separators", BRXM_GETROWSEPARATORS, BRXM_SETROWSEPARATORS, 0},
-    {"Look", "Highlight the text only", BRXM_GETHIGHLIGHTTEXTONLY, BRXM_SETHIGHLIGHTTEXTONLY, 0},
-    {"Mouse", "Drag and drop", 0, 0, BRXTREESTYLE_DRAGDROP},
+    {"Lines and buttons", "Tree lines", &brxtree::Tree::GetShowLines, &brxtree::Tree::SetShowLines, 0},
+    {"Lines and buttons", "Buttons on the lines", &brxtree::Tree::GetShowButtons, &brxtree::Tree::SetShowButtons, 0},
+    {"Lines and buttons", "Buttons of top-level items", &brxtree::Tree::GetShowRootButtons,
+     &brxtree::Tree::SetShowRootButtons, 0},
+    {"Look", "3-D look", &brxtree::Tree::Get3DLook, &brxtree::Tree::Set3DLook, 0},
+    {"Look", "Row separators", &brxtree::Tree::GetRowSeparators, &brxtree::Tree::SetRowSeparators, 0},
+    {"Look", "Highlight the text only", &brxtree::Tree::GetHighlightTextOnly, &brxtree::Tree::SetHighlightTextOnly,
+     0},
+    {"Mouse", "Drag and drop", nullptr, nullptr, BRXTREESTYLE_DRAGDROP},
 };
 const int OPTION_COUNT = sizeof(OPTIONS) / sizeof(OPTIONS[0]);
 
@@ -33,80 +34,82 @@ const char *valueText(bool on)
     return on ? "on" : "off";
 }
 
-bool readOption(HWND view, const Option &option)
+bool readOption(brxtree::Tree view, const Option &option)
 {
     if (option.styleBit)
         return (GetWindowLongA(view, GWL_STYLE) & option.styleBit) != 0;
-    return send(view, option.get) != 0;
+    return (view.*option.get)();
 }
 
-void applyOption(HWND view, const Option &option, bool on)
+void applyOption(brxtree::Tree view, const Option &option, bool on)
 {
     if (option.styleBit) {
         LONG style = GetWindowLongA(view, GWL_STYLE);
         SetWindowLongA(view, GWL_STYLE, on ? style | option.styleBit : style & ~option.styleBit);
     } else {
-        send(view, option.set, on);
+        (view.*option.set)(on);
     }
 }
 
-HWND optionsTree(HWND dialog)
+brxtree::Tree optionsTree(HWND dialog)
 {
-    return GetDlgItem(dialog, IDC_OPTIONS_TREE);
+    return brxtree::Tree::FromDialogItem(dialog, IDC_OPTIONS_TREE);
+}
+
+// The dialog's tree shows the view's options; the view is the tree
+// control whose options the dialog edits.
+brxtree::Tree editedView(HWND dialog)
+{
+    return brxtree::Tree((HWND)GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
 // Each option row's data word is its index in OPTIONS + 1; group rows
 // hold 0.
-void fillOptions(HWND tree, HWND view)
+void fillOptions(brxtree::Tree tree, brxtree::Tree view)
 {
-    TreeColumn columns[] = {{200, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
-                            {-1, BRXFORMAT_CENTER, BRXFORMAT_CENTER, nullptr}};
-    send(tree, BRXM_SETCOLUMNS, 2, (LPARAM)columns);
-    const char *titles[] = {"Setting", "Value"};
-    for (int c = 0; c < 2; ++c) {
-        send(tree, BRXM_SETTEXTCOLUMN, c);
-        send(tree, BRXM_SETCOLUMNTITLE, 0, (LPARAM)titles[c]);
-    }
-    send(tree, BRXM_SETTEXTCOLUMN, 0);
-    send(tree, BRXM_SETSHOWHEADER, 1);
-    send(tree, BRXM_SETSHOWROOTBUTTONS, 1);
-    send(tree, BRXM_SETHEADERFONT, (WPARAM)send(tree, WM_GETFONT), 0);
+    tree.SetColumnsAndTitles({{200, BRXFORMAT_LEFT, BRXFORMAT_LEFT, "Setting"},
+                              {-1, BRXFORMAT_CENTER, BRXFORMAT_CENTER, "Value"}});
+    tree.SetShowHeader(true);
+    tree.SetShowRootButtons(true);
+    tree.SetHeaderFont(tree.GetFont(), false);
     const char *group = nullptr;
     for (int k = 0; k < OPTION_COUNT; ++k) {
         if (!group || lstrcmpA(group, OPTIONS[k].group)) {
             group = OPTIONS[k].group;
-            send(tree, BRXM_ADDITEM, 0, (LPARAM)group);
+            tree.AddItem(group);
         }
-        int index = (int)send(tree, BRXM_ADDITEM, 0, (LPARAM)OPTIONS[k].name);
-        send(tree, BRXM_SETLEVEL, index, 1);
-        send(tree, BRXM_SETITEMDATA, index, k + 1);
-        send(tree, BRXM_SETTEXTCOLUMN, 1);
-        send(tree, BRXM_SETTEXT, index, (LPARAM)valueText(readOption(view, OPTIONS[k])));
-        send(tree, BRXM_SETTEXTCOLUMN, 0);
+        std::optional<int> index = tree.AddItem(OPTIONS[k].name);
+        if (!index)
+            return;
+        tree.SetLevel(*index, 1);
+        tree.SetItemData(*index, k + 1);
+        tree.SetTextColumn(1);
+        tree.SetText(*index, valueText(readOption(view, OPTIONS[k])));
+        tree.SetTextColumn(0);
     }
-    send(tree, BRXM_SETCURSEL, 1);
-    send(tree, BRXM_SETCARETINDEX, 1);
+    tree.SetCurSel(1);
+    tree.SetCaretIndex(1);
 }
 
 // Enter or a double click: an option row switches its value, a group row
 // opens or closes.
-void switchCaretOption(HWND tree)
+void switchCaretOption(brxtree::Tree tree)
 {
-    int item = (int)send(tree, BRXM_GETCARETINDEX);
-    if (send(tree, BRXM_GETITEMDATA, item) <= 0) {
+    int item = tree.GetCaretIndex();
+    if (tree.GetItemData(item) <= 0) {
         expandOrCollapseCaret(tree);
         return;
     }
     bool on = itemText(tree, item, 1) == valueText(true);
-    send(tree, BRXM_SETTEXTCOLUMN, 1);
-    send(tree, BRXM_SETTEXT, item, (LPARAM)valueText(!on));
-    send(tree, BRXM_SETTEXTCOLUMN, 0);
+    tree.SetTextColumn(1);
+    tree.SetText(item, valueText(!on));
+    tree.SetTextColumn(0);
 }
 
-void applyOptions(HWND tree, HWND view)
+void applyOptions(brxtree::Tree tree, brxtree::Tree view)
 {
-    for (int i = 0; i < itemCount(tree); ++i) {
-        LRESULT k = send(tree, BRXM_GETITEMDATA, i);
+    for (int i = 0; i < tree.GetCount(); ++i) {
+        LPARAM k = tree.GetItemData(i);
         if (k > 0 && k <= OPTION_COUNT)
             applyOption(view, OPTIONS[k - 1], itemText(tree, i, 1) == valueText(true));
     }
@@ -118,18 +121,20 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        fillOptions(optionsTree(dialog), (HWND)lParam);
+        fillOptions(optionsTree(dialog), editedView(dialog));
         return TRUE;
     case WM_COMMAND:
-        if ((HWND)lParam == optionsTree(dialog)) {
-            if (HIWORD(wParam) == BRXN_LDBLCLKTEXT)
-                switchCaretOption(optionsTree(dialog));
-            else if (HIWORD(wParam) == BRXN_LCLICKBUTTON)
-                expandOrCollapseCaret(optionsTree(dialog));
-            return TRUE;
+        if (std::optional<brxtree::Notification> n = brxtree::DecodeNotification(wParam, lParam)) {
+            if (n->id == IDC_OPTIONS_TREE) {
+                if (n->code == BRXN_LDBLCLKTEXT)
+                    switchCaretOption(n->control);
+                else if (n->code == BRXN_LCLICKBUTTON)
+                    expandOrCollapseCaret(n->control);
+                return TRUE;
+            }
         }
         if (LOWORD(wParam) == IDOK)
-            applyOptions(optionsTree(dialog), (HWND)GetWindowLongPtrA(dialog, DWLP_USER));
+            applyOptions(optionsTree(dialog), editedView(dialog));
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, LOWORD(wParam));
             return TRUE;

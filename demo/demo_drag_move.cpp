@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "brxtree.h"
 #include "demo_tree_queries.h"
 
 namespace {
@@ -13,27 +12,32 @@ const int DEEPEST_LEVEL = 64;
 struct ItemCopy {
     int level;
     std::vector<std::string> texts;
-    LRESULT data;
+    LPARAM data;
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
     bool enabled;
     bool collapsed;  // has children, and they are hidden
 };
 
-std::vector<ItemCopy> readSubtree(HWND tree, int first, int last)
+int levelOf(brxtree::Tree tree, int index)
 {
-    int columns = columnCount(tree);
+    return tree.GetLevel(index).value_or(0);
+}
+
+std::vector<ItemCopy> readSubtree(brxtree::Tree tree, int first, int last)
+{
+    int columns = tree.GetColumnCount();
     std::vector<ItemCopy> copies;
     for (int i = first; i <= last; ++i) {
         ItemCopy copy;
-        copy.level = (int)send(tree, BRXM_GETLEVEL, i);
+        copy.level = levelOf(tree, i);
         for (int c = 0; c < columns; ++c)
             copy.texts.push_back(itemText(tree, i, c));
-        copy.data = send(tree, BRXM_GETITEMDATA, i);
-        copy.itemBitmap = (HBITMAP)send(tree, BRXM_GETITEMBITMAP, i);
-        copy.labelBitmap = (HBITMAP)send(tree, BRXM_GETLABELBITMAP, i);
-        copy.enabled = send(tree, BRXM_ISITEMENABLED, i) != 0;
-        copy.collapsed = send(tree, BRXM_GETCHILDCOUNT, i, 0) > 0 && !send(tree, BRXM_ISITEMSHOWN, i + 1);
+        copy.data = tree.GetItemData(i);
+        copy.itemBitmap = tree.GetItemBitmap(i);
+        copy.labelBitmap = tree.GetLabelBitmap(i);
+        copy.enabled = tree.IsItemEnabled(i);
+        copy.collapsed = tree.GetChildCount(i).value_or(0) > 0 && !tree.IsItemShown(i + 1);
         copies.push_back(copy);
     }
     return copies;
@@ -41,42 +45,42 @@ std::vector<ItemCopy> readSubtree(HWND tree, int first, int last)
 
 // Inserts one copy at index with the given level; false, with nothing
 // inserted, when the control refused (out of memory).
-bool insertCopy(HWND tree, int index, const ItemCopy &copy, int level)
+bool insertCopy(brxtree::Tree tree, int index, const ItemCopy &copy, int level)
 {
     const char *first = copy.texts[0].empty() ? nullptr : copy.texts[0].c_str();
-    if (send(tree, BRXM_INSERTITEM, index, (LPARAM)first) != index)
+    if (tree.InsertItem(index, first) != index)
         return false;
-    bool ok = send(tree, BRXM_SETLEVEL, index, level) != 0;
-    int textColumn = (int)send(tree, BRXM_GETTEXTCOLUMN);
+    bool ok = tree.SetLevel(index, level);
+    int textColumn = tree.GetTextColumn();
     for (size_t c = 1; c < copy.texts.size() && ok; ++c) {
-        send(tree, BRXM_SETTEXTCOLUMN, c);
+        tree.SetTextColumn((int)c);
         const char *text = copy.texts[c].empty() ? nullptr : copy.texts[c].c_str();
-        ok = send(tree, BRXM_SETTEXT, index, (LPARAM)text) != 0;
+        ok = tree.SetText(index, text);
     }
-    send(tree, BRXM_SETTEXTCOLUMN, textColumn);
-    send(tree, BRXM_SETITEMDATA, index, copy.data);
+    tree.SetTextColumn(textColumn);
+    tree.SetItemData(index, copy.data);
     if (copy.itemBitmap)
-        send(tree, BRXM_SETITEMBITMAP, index, (LPARAM)copy.itemBitmap);
+        tree.SetItemBitmap(index, copy.itemBitmap);
     if (copy.labelBitmap)
-        send(tree, BRXM_SETLABELBITMAP, index, (LPARAM)copy.labelBitmap);
+        tree.SetLabelBitmap(index, copy.labelBitmap);
     if (!copy.enabled)
-        send(tree, BRXM_ENABLEITEM, index, 0);
+        tree.EnableItem(index, false);
     if (!ok)
-        send(tree, BRXM_DELETEITEM, index);
+        tree.DeleteItem(index);
     return ok;
 }
 
 // Deletes the items first..last from the bottom up: the last item of a
 // subtree has no children, so each message deletes exactly one item.
-void deleteRange(HWND tree, int first, int last)
+void deleteRange(brxtree::Tree tree, int first, int last)
 {
     for (int i = last; i >= first; --i)
-        send(tree, BRXM_DELETEITEM, i);
+        tree.DeleteItem(i);
 }
 
 }  // namespace
 
-std::string dropRefusal(HWND tree, int source, int target)
+std::string dropRefusal(brxtree::Tree tree, int source, int target)
 {
     if (source < 0)
         return "nothing is selected";
@@ -89,15 +93,14 @@ std::string dropRefusal(HWND tree, int source, int target)
         return quotedText(tree, target) + " lies inside " + quotedText(tree, source);
     int deepest = 0;
     for (int i = source; i <= last; ++i)
-        if ((int)send(tree, BRXM_GETLEVEL, i) > deepest)
-            deepest = (int)send(tree, BRXM_GETLEVEL, i);
-    int sourceLevel = (int)send(tree, BRXM_GETLEVEL, source);
-    if ((int)send(tree, BRXM_GETLEVEL, target) + 1 + deepest - sourceLevel > DEEPEST_LEVEL)
+        if (levelOf(tree, i) > deepest)
+            deepest = levelOf(tree, i);
+    if (levelOf(tree, target) + 1 + deepest - levelOf(tree, source) > DEEPEST_LEVEL)
         return "the tree would grow deeper than 64 levels";
     return std::string();
 }
 
-std::string moveSubtree(HWND tree, int source, int target)
+std::string moveSubtree(brxtree::Tree tree, int source, int target)
 {
     std::string refusal = dropRefusal(tree, source, target);
     std::string name = quotedText(tree, source);
@@ -108,11 +111,11 @@ std::string moveSubtree(HWND tree, int source, int target)
     int last = subtreeEnd(tree, source);
     std::vector<ItemCopy> copies = readSubtree(tree, source, last);
     int count = (int)copies.size();
-    int shift = (int)send(tree, BRXM_GETLEVEL, target) + 1 - copies[0].level;
+    int shift = levelOf(tree, target) + 1 - copies[0].level;
 
     // The copies go in first, so that a failure leaves every item where it
     // was.
-    send(tree, BRXM_EXPAND, target, BRXEXPAND_PARAM(1, 0));
+    tree.Expand(target, true);
     int at = target + 1;
     for (int k = 0; k < count; ++k) {
         if (!insertCopy(tree, at + k, copies[k], copies[k].level + shift)) {
@@ -129,9 +132,9 @@ std::string moveSubtree(HWND tree, int source, int target)
     // that each keeps its own state when its parent is opened again.
     for (int k = count - 1; k >= 0; --k)
         if (copies[k].collapsed)
-            send(tree, BRXM_EXPAND, moved + k, BRXEXPAND_PARAM(0, 0));
-    send(tree, BRXM_SETCURSEL, moved);
-    send(tree, BRXM_SETCARETINDEX, moved);
+            tree.Expand(moved + k, false);
+    tree.SetCurSel(moved);
+    tree.SetCaretIndex(moved);
     std::string what = count > 1 ? name + " and the " + std::to_string(count - 1) + " items inside it" : name;
     return "Moved " + what + " under " + targetName + ".";
 }

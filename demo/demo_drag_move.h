@@ -5,16 +5,16 @@
 #ifndef BRXTREE_DEMO_DRAG_MOVE_H
 #define BRXTREE_DEMO_DRAG_MOVE_H
 
-#include <windows.h>
-
 #include <string>
 
+#include "brxtree.hpp"
+
 // Why the selected item may not go under target, or empty when it may.
-std::string dropRefusal(HWND tree, int source, int target);
+std::string dropRefusal(brxtree::Tree tree, int source, int target);
 
 // Moves source and its subtree under target, as target's first child,
 // and leaves the moved item selected, shown and at the caret. Returns
 // what was done (or why not), for the status line.
-std::string moveSubtree(HWND tree, int source, int target);
+std::string moveSubtree(brxtree::Tree tree, int source, int target);
 
 #endif

@@ -1,16 +1,12 @@
 #include "demo_input.h"
 
-#include "brxtree.h"
-#include "demo_tree_queries.h"
-
 namespace {
 
 const POINT NOWHERE = {-1, -1};
 
-bool cell(HWND tree, int item, int column, RECT *rect)
+bool cell(brxtree::Tree tree, int item, int column, RECT *rect)
 {
-    LONG c = column;
-    const RECT *found = (const RECT *)send(tree, BRXM_GETCELLRECT, item, (LPARAM)&c);
+    std::optional<RECT> found = tree.GetCellRect(item, column);
     if (!found)
         return false;
     *rect = *found;
@@ -19,10 +15,10 @@ bool cell(HWND tree, int item, int column, RECT *rect)
 
 // The gap the control leaves before the pieces of a row: half the average
 // character width of its font.
-int gap(HWND tree)
+int gap(brxtree::Tree tree)
 {
     HDC dc = GetDC(tree);
-    HGDIOBJ previous = SelectObject(dc, (HFONT)send(tree, WM_GETFONT));
+    HGDIOBJ previous = SelectObject(dc, tree.GetFont());
     TEXTMETRICA metrics;
     GetTextMetricsA(dc, &metrics);
     SelectObject(dc, previous);
@@ -31,11 +27,10 @@ int gap(HWND tree)
 }
 
 // The bottom of the title row: the top of the first row.
-int listTop(HWND tree)
+int listTop(brxtree::Tree tree)
 {
-    RECT row;
-    send(tree, BRXM_GETITEMRECT, send(tree, BRXM_GETTOPINDEX), (LPARAM)&row);
-    return row.top;
+    std::optional<RECT> row = tree.GetItemRect(tree.GetTopIndex());
+    return row ? row->top : 0;
 }
 
 LPARAM position(POINT at)
@@ -45,7 +40,7 @@ LPARAM position(POINT at)
 
 }  // namespace
 
-POINT textPoint(HWND tree, int item)
+POINT textPoint(brxtree::Tree tree, int item)
 {
     RECT r;
     if (!cell(tree, item, 0, &r))
@@ -53,12 +48,12 @@ POINT textPoint(HWND tree, int item)
     return {r.left + 8, (r.top + r.bottom) / 2};
 }
 
-POINT buttonPoint(HWND tree, int item, int labelWidth)
+POINT buttonPoint(brxtree::Tree tree, int item, int labelWidth)
 {
     RECT r;
     if (!cell(tree, item, 0, &r))
         return NOWHERE;
-    int level = (int)send(tree, BRXM_GETLEVEL, item);
+    int level = tree.GetLevel(item).value_or(0);
     int indent = labelWidth;
     // The text begins after the indentation of its level and the label
     // bitmap with its gap.
@@ -66,23 +61,24 @@ POINT buttonPoint(HWND tree, int item, int labelWidth)
     int y = (r.top + r.bottom) / 2;
     if (level == 0)
         return {treeOrigin / 2, y};  // between the leading gap and the gap before the indentation
-    int parentLevel = (int)send(tree, BRXM_GETLEVEL, send(tree, BRXM_GETPARENT, item));
+    std::optional<int> parent = tree.GetParent(item);
+    int parentLevel = parent ? tree.GetLevel(*parent).value_or(0) : 0;
     return {treeOrigin + parentLevel * indent + indent / 2, y};
 }
 
-POINT titlePoint(HWND tree, int column)
+POINT titlePoint(brxtree::Tree tree, int column)
 {
     RECT r;
-    if (!cell(tree, (int)send(tree, BRXM_GETTOPINDEX), column, &r))
+    if (!cell(tree, tree.GetTopIndex(), column, &r))
         return NOWHERE;
     int left = column == 0 ? 0 : r.left;
     return {(left + r.right) / 2, listTop(tree) / 2};
 }
 
-POINT separatorPoint(HWND tree, int column)
+POINT separatorPoint(brxtree::Tree tree, int column)
 {
     RECT r;
-    if (!cell(tree, (int)send(tree, BRXM_GETTOPINDEX), column, &r))
+    if (!cell(tree, tree.GetTopIndex(), column, &r))
         return NOWHERE;
     return {r.right, listTop(tree) / 2};
 }
@@ -117,10 +113,10 @@ void pressKey(HWND window, WPARAM key)
     SendMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
 
-bool moveCaretWithKeys(HWND tree, int item)
+bool moveCaretWithKeys(brxtree::Tree tree, int item)
 {
     pressKey(tree, VK_HOME);
-    for (int k = 0; k < itemCount(tree) && send(tree, BRXM_GETCARETINDEX) != item; ++k)
+    for (int k = 0; k < tree.GetCount() && tree.GetCaretIndex() != item; ++k)
         pressKey(tree, VK_DOWN);
-    return send(tree, BRXM_GETCARETINDEX) == item;
+    return tree.GetCaretIndex() == item;
 }

@@ -7,19 +7,21 @@
 
 #include <windows.h>
 
+#include "brxtree.hpp"
+
 // A point in the text of the item's column-0 cell; (-1, -1) when the item
 // is not in a visible row.
-POINT textPoint(HWND tree, int item);
+POINT textPoint(brxtree::Tree tree, int item);
 
 // The middle of the item's expand/collapse button, in a tree without item
 // and state bitmaps whose label bitmaps, labelWidth pixels wide, set the
 // indentation: a level-0 item's button is the root button at the row's
 // left, any other item's is centred in its parent's indentation cell.
-POINT buttonPoint(HWND tree, int item, int labelWidth);
+POINT buttonPoint(brxtree::Tree tree, int item, int labelWidth);
 
 // The middle of a column's title, and the separator at its right edge.
-POINT titlePoint(HWND tree, int column);
-POINT separatorPoint(HWND tree, int column);
+POINT titlePoint(brxtree::Tree tree, int column);
+POINT separatorPoint(brxtree::Tree tree, int column);
 
 // Client coordinates of window.
 void click(HWND window, POINT at);
@@ -31,6 +33,6 @@ void pressKey(HWND window, WPARAM key);
 
 // Moves the caret to item with Home and Down keys; false when it did not
 // get there.
-bool moveCaretWithKeys(HWND tree, int item);
+bool moveCaretWithKeys(brxtree::Tree tree, int item);
 
 #endif

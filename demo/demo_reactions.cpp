@@ -1,6 +1,5 @@
 #include "demo_reactions.h"
 
-#include "brxtree.h"
 #include "demo_columns.h"
 #include "demo_drag_move.h"
 #include "demo_scenes.h"
@@ -8,28 +7,29 @@
 
 namespace {
 
-TreeDragInfo *dragInfo(HWND tree)
+// The item the pointer is over during a drag, -1 outside the tree.
+int dragTarget(brxtree::Tree tree)
 {
-    return (TreeDragInfo *)send(tree, BRXM_GETDRAGINFO);
+    const TreeDragInfo *info = tree.GetDragInfo();
+    return info->dragTargetWindow == tree.hwnd() ? (int)info->dragTargetItem : -1;
 }
 
-// The item the pointer is over during a drag, -1 outside the tree.
-int dragTarget(HWND tree)
+// The dragged item: the selection, which the drag leaves alone.
+int dragSource(brxtree::Tree tree)
 {
-    const TreeDragInfo *info = dragInfo(tree);
-    return info->dragTargetWindow == tree ? (int)info->dragTargetItem : -1;
+    return tree.GetCurSel().value_or(-1);
 }
 
 // The last target reported, so that the console shows each new target once.
 int reportedTarget = -1;
 
-Reaction onDragging(HWND tree)
+Reaction onDragging(brxtree::Tree tree)
 {
-    int source = (int)send(tree, BRXM_GETCURSEL);
+    int source = dragSource(tree);
     int target = dragTarget(tree);
     std::string refusal = dropRefusal(tree, source, target);
     if (!refusal.empty())
-        dragInfo(tree)->dragCursor = LoadCursorA(nullptr, (LPCSTR)IDC_NO);
+        tree.GetDragInfo()->dragCursor = LoadCursorA(nullptr, (LPCSTR)IDC_NO);
     if (target == reportedTarget)
         return {};
     reportedTarget = target;
@@ -39,18 +39,18 @@ Reaction onDragging(HWND tree)
     return {target < 0 ? "outside the tree" : "over " + quotedText(tree, target), status};
 }
 
-Reaction onDragNotification(HWND tree, int code)
+Reaction onDragNotification(brxtree::Tree tree, int code)
 {
     switch (code) {
     case BRXN_BEGINDRAG: {
         reportedTarget = -2;
-        std::string name = quotedText(tree, (int)send(tree, BRXM_GETCURSEL));
+        std::string name = quotedText(tree, dragSource(tree));
         return {"dragging " + name, "Dragging " + name};
     }
     case BRXN_DRAGGING:
         return onDragging(tree);
     case BRXN_DROP: {
-        std::string result = moveSubtree(tree, (int)send(tree, BRXM_GETCURSEL), dragTarget(tree));
+        std::string result = moveSubtree(tree, dragSource(tree), dragTarget(tree));
         return {result, result};
     }
     case BRXN_DRAGCANCEL:
@@ -60,57 +60,58 @@ Reaction onDragNotification(HWND tree, int code)
     }
 }
 
-Reaction onTitleNotification(int scene, HWND tree, int code)
+Reaction onTitleNotification(int scene, brxtree::Tree tree, int code)
 {
     if (code == BRXN_COLUMNRESIZED) {
         std::string widths = describeColumnWidths(tree);
         return {widths, "Column widths: " + widths};
     }
     if (code == BRXN_LCLICKTITLE) {
-        int column = (int)send(tree, BRXM_GETPRESSEDCOLUMN);
+        int column = tree.GetPressedColumn().value_or(-1);
         const std::vector<SceneColumn> &columns = sceneColumns(scene);
-        TreeCompareProc compare = column >= 0 && column < (int)columns.size() ? columns[column].compare : nullptr;
-        std::string done = sortByPressedTitle(tree, compare);
+        TextOrder order = column >= 0 && column < (int)columns.size() ? columns[column].order : nullptr;
+        std::string done = sortByPressedTitle(tree, order);
         return {done, done};
     }
     return {};
 }
 
 // "Selected: 'paint.cpp'", or in multiple-selection mode "3 items selected".
-std::string describeSelection(HWND tree)
+std::string describeSelection(brxtree::Tree tree)
 {
-    LRESULT count = send(tree, BRXM_GETSELCOUNT);
-    if (count >= 0)
-        return count == 1 ? "1 item selected" : std::to_string(count) + " items selected";
-    LRESULT selected = send(tree, BRXM_GETCURSEL);
-    return selected < 0 ? "Nothing selected" : "Selected: " + quotedText(tree, (int)selected);
+    if (std::optional<int> count = tree.GetSelCount())
+        return *count == 1 ? "1 item selected" : std::to_string(*count) + " items selected";
+    std::optional<int> selected = tree.GetCurSel();
+    return selected ? "Selected: " + quotedText(tree, *selected) : "Nothing selected";
 }
 
 }  // namespace
 
-std::string initialStatus(int scene, HWND tree)
+std::string initialStatus(int scene, brxtree::Tree tree)
 {
     if (scene == SCENE_TREE)
         return "Drag an item onto another to move it there with everything inside it";
     if (scene == SCENE_MULTIPLE)
         return describeSelection(tree);
-    int pressed = (int)send(tree, BRXM_GETPRESSEDCOLUMN);
+    std::optional<int> pressed = tree.GetPressedColumn();
     std::string widths = "Column widths: " + describeColumnWidths(tree);
-    return pressed < 0 ? widths : "Sorted by " + columnTitle(tree, pressed) + ". " + widths;
+    return pressed ? "Sorted by " + columnTitle(tree, *pressed) + ". " + widths : widths;
 }
 
-std::string expandOrCollapseCaret(HWND tree)
+std::string expandOrCollapseCaret(brxtree::Tree tree)
 {
-    int item = (int)send(tree, BRXM_GETCARETINDEX);
-    if (send(tree, BRXM_GETCHILDCOUNT, item, 0) <= 0)
+    int item = tree.GetCaretIndex();
+    if (tree.GetChildCount(item).value_or(0) <= 0)
         return std::string();
-    bool expanded = send(tree, BRXM_ISEXPANDED, item) != 0;
-    send(tree, BRXM_EXPAND, item, BRXEXPAND_PARAM(!expanded, 0));
+    bool expanded = tree.IsExpanded(item);
+    tree.Expand(item, !expanded);
     return (expanded ? "collapsed " : "expanded ") + quotedText(tree, item);
 }
 
-Reaction reactToNotification(int scene, HWND tree, int code)
+Reaction reactToNotification(int scene, const brxtree::Notification &notification)
 {
+    brxtree::Tree tree = notification.control;
+    int code = notification.code;
     switch (code) {
     case BRXN_LCLICKBUTTON:
     case BRXN_LDBLCLKTEXT: {

@@ -5,9 +5,9 @@
 #ifndef BRXTREE_DEMO_REACTIONS_H
 #define BRXTREE_DEMO_REACTIONS_H
 
-#include <windows.h>
-
 #include <string>
+
+#include "brxtree.hpp"
 
 struct Reaction {
     std::string done;    // what the application did, for the console; empty: nothing
@@ -15,15 +15,15 @@ struct Reaction {
 };
 
 // The answer of the pane that shows configuration scene.
-Reaction reactToNotification(int scene, HWND tree, int code);
+Reaction reactToNotification(int scene, const brxtree::Notification &notification);
 
 // The status line a pane starts with.
-std::string initialStatus(int scene, HWND tree);
+std::string initialStatus(int scene, brxtree::Tree tree);
 
 // A click on an expand/collapse button or the keypad '+'/'-' (code 33),
 // and a double click on a text or Enter (code 45): expands or collapses
 // the caret item. Returns what was done, or empty for an item without
 // children.
-std::string expandOrCollapseCaret(HWND tree);
+std::string expandOrCollapseCaret(brxtree::Tree tree);
 
 #endif

@@ -1,7 +1,5 @@
 #include "demo_scenes.h"
 
-#include "demo_sorting.h"
-#include "demo_tree_queries.h"
 
 namespace {
 
@@ -107,20 +105,15 @@ const std::vector<Row> THREE_D_ROWS = {
 };
 
 // Columns with their titles shown as buttons, and separator lines.
-void setColumns(HWND tree, const std::vector<SceneColumn> &columns)
+void setColumns(brxtree::Tree tree, const std::vector<SceneColumn> &columns)
 {
-    std::vector<TreeColumn> records;
+    std::vector<brxtree::Column> titled;
     for (const SceneColumn &column : columns)
-        records.push_back({column.width, column.format, column.format, nullptr});
-    send(tree, BRXM_SETCOLUMNS, records.size(), (LPARAM)records.data());
-    for (size_t c = 0; c < columns.size(); ++c) {
-        send(tree, BRXM_SETTEXTCOLUMN, c);
-        send(tree, BRXM_SETCOLUMNTITLE, 0, (LPARAM)columns[c].title);
-    }
-    send(tree, BRXM_SETTEXTCOLUMN, 0);
-    send(tree, BRXM_SETSHOWHEADER, 1);
-    send(tree, BRXM_SETHEADERBUTTONS, 1);
-    send(tree, BRXM_SETROWSEPARATORS, 1);
+        titled.push_back({column.width, column.format, column.format, column.title});
+    tree.SetColumnsAndTitles(titled);
+    tree.SetShowHeader(true);
+    tree.SetHeaderButtons(true);
+    tree.SetRowSeparators(true);
 }
 
 HBITMAP markerBitmap(const DemoBitmaps &bitmaps, Marker marker)
@@ -133,57 +126,59 @@ HBITMAP markerBitmap(const DemoBitmaps &bitmaps, Marker marker)
     }
 }
 
-void fill(HWND tree, const std::vector<Row> &rows, int columnCount, const DemoBitmaps &bitmaps)
+void fill(brxtree::Tree tree, const std::vector<Row> &rows, int columnCount, const DemoBitmaps &bitmaps)
 {
     for (const Row &row : rows) {
-        int index = (int)send(tree, BRXM_ADDITEM, 0, (LPARAM)row.texts[0]);
+        std::optional<int> added = tree.AddItem(row.texts[0]);
+        if (!added)
+            return;
+        int index = *added;
         // The data word holds the application's record number of the item,
         // which finds it again after sorting or moving.
-        send(tree, BRXM_SETITEMDATA, index, index + 1);
+        tree.SetItemData(index, index + 1);
         if (row.level)
-            send(tree, BRXM_SETLEVEL, index, row.level);
+            tree.SetLevel(index, row.level);
         for (int c = 1; c < columnCount; ++c) {
-            send(tree, BRXM_SETTEXTCOLUMN, c);
-            send(tree, BRXM_SETTEXT, index, (LPARAM)row.texts[c]);
+            tree.SetTextColumn(c);
+            tree.SetText(index, row.texts[c]);
         }
-        send(tree, BRXM_SETTEXTCOLUMN, 0);
+        tree.SetTextColumn(0);
         if (row.flags & PICTURE)
-            send(tree, BRXM_SETLABELBITMAP, index, (LPARAM)bitmaps.picture);
+            tree.SetLabelBitmap(index, bitmaps.picture);
         if (row.flags & FOLDER)
-            send(tree, BRXM_SETLABELBITMAP, index, (LPARAM)bitmaps.folderClosed);
+            tree.SetLabelBitmap(index, bitmaps.folderClosed);
         if (row.marker != NONE)
-            send(tree, BRXM_SETITEMBITMAP, index, (LPARAM)markerBitmap(bitmaps, row.marker));
+            tree.SetItemBitmap(index, markerBitmap(bitmaps, row.marker));
         if (row.flags & DISABLED)
-            send(tree, BRXM_ENABLEITEM, index, 0);
+            tree.EnableItem(index, false);
     }
     // Collapse from the bottom up, so that inner folders stay collapsed
     // when their parent is opened one level.
     for (int i = (int)rows.size() - 1; i >= 0; --i)
         if (rows[i].flags & COLLAPSED)
-            send(tree, BRXM_EXPAND, i, BRXEXPAND_PARAM(0, 0));
+            tree.Expand(i, false);
     bool multiple = (GetWindowLongA(tree, GWL_STYLE) & BRXTREESTYLE_MULTIPLESEL) != 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (int i = 0; i < (int)rows.size(); ++i) {
         if (rows[i].flags & CARET)
-            send(tree, BRXM_SETCARETINDEX, i);
+            tree.SetCaretIndex(i);
         if (rows[i].flags & SELECTED)
-            multiple ? send(tree, BRXM_SETSEL, 1, (LPARAM)i) : send(tree, BRXM_SETCURSEL, i);
+            multiple ? tree.SetSel(true, i) : tree.SetCurSel(i);
     }
 }
 
-HWND createTree(HWND parent, const RECT &bounds, DWORD style, int id, HFONT font, const DemoBitmaps &bitmaps)
+brxtree::Tree createTree(HWND parent, const RECT &bounds, DWORD style, int id, HFONT font,
+                         const DemoBitmaps &bitmaps)
 {
-    HWND tree = CreateWindowExA(0, BRXTREE_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | style,
-                                bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                parent, (HMENU)(INT_PTR)id, GetModuleHandleA(nullptr), nullptr);
+    brxtree::Tree tree = brxtree::Tree::Create(parent, id, bounds, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | style);
     if (!tree)
-        return nullptr;
-    send(tree, WM_SETFONT, (WPARAM)font, 0);
-    send(tree, BRXM_SETHEADERFONT, (WPARAM)font, 0);
+        return tree;
+    tree.SetFont(font, false);
+    tree.SetHeaderFont(font, false);
     // Folder and document pictures before each text; they also set the
     // indentation to their width. Top-level folders get buttons too.
     TreeBitmapSet labels = {bitmaps.folderClosed, bitmaps.folderOpen, bitmaps.document};
-    send(tree, BRXM_SETLABELBITMAPS, 0, (LPARAM)&labels);
-    send(tree, BRXM_SETSHOWROOTBUTTONS, 1);
+    tree.SetLabelBitmaps(&labels);
+    tree.SetShowRootButtons(true);
     return tree;
 }
 
@@ -203,11 +198,11 @@ const std::vector<SceneColumn> &sceneColumns(int kind)
     }
 }
 
-HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font)
+brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font)
 {
     const DWORD notify = BRXTREESTYLE_NOTIFY | WS_VSCROLL;
     int id = 100 + kind;
-    HWND tree = nullptr;
+    brxtree::Tree tree;
     switch (kind) {
     case SCENE_TREE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_DRAGDROP, id, font, bitmaps);
@@ -216,7 +211,7 @@ HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &b
     case SCENE_COLUMNS:
         tree = createTree(parent, bounds, notify, id, font, bitmaps);
         setColumns(tree, FILE_COLUMNS);
-        send(tree, BRXM_SETITEMBITMAP, (WPARAM)-1, (LPARAM)bitmaps.markerRed);
+        tree.SetItemBitmap(-1, bitmaps.markerRed);
         fill(tree, COLUMN_ROWS, (int)FILE_COLUMNS.size(), bitmaps);
         break;
     case SCENE_MULTIPLE:
@@ -226,8 +221,8 @@ HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &b
     case SCENE_3D:
         tree = createTree(parent, bounds, notify, id, font, bitmaps);
         setColumns(tree, TASK_COLUMNS);
-        send(tree, BRXM_SET3DLOOK, 1);
-        send(tree, BRXM_SETPRESSEDCOLUMN, 1);
+        tree.Set3DLook(true);
+        tree.SetPressedColumn(1);
         fill(tree, THREE_D_ROWS, (int)TASK_COLUMNS.size(), bitmaps);
         break;
     default:

@@ -7,8 +7,9 @@
 
 #include <vector>
 
-#include "brxtree.h"
+#include "brxtree.hpp"
 #include "demo_bitmaps.h"
+#include "demo_sorting.h"
 
 enum SceneKind { SCENE_TREE, SCENE_COLUMNS, SCENE_MULTIPLE, SCENE_3D, SCENE_COUNT };
 
@@ -23,15 +24,16 @@ const SceneInfo &sceneInfo(int kind);
 // sorts by (null: the control's own text order).
 struct SceneColumn {
     const char *title;
-    LONG width;
+    int width;
     DWORD format;
-    TreeCompareProc compare;
+    TextOrder order;
 };
 
 // The columns of a configuration; empty for the one-column trees.
 const std::vector<SceneColumn> &sceneColumns(int kind);
 
-// Creates and fills the control of one configuration at bounds in parent.
-HWND createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font);
+// Creates and fills the control of one configuration at bounds in parent;
+// a null tree when it cannot be created.
+brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoBitmaps &bitmaps, HFONT font);
 
 #endif

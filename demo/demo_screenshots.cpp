@@ -2,8 +2,6 @@
 
 #include <stdint.h>
 
-#include <vector>
-
 #include "demo_window.h"
 #include "png_writer.h"
 
@@ -45,10 +43,7 @@ struct Shot {
         if (!bits)
             return false;
         GdiFlush();
-        std::vector<uint32_t> pixels(bits, bits + (size_t)width * height);
-        for (uint32_t &p : pixels)
-            p &= 0xFFFFFF;
-        return writePng(path, width, height, pixels);
+        return writePng(path, width, height, bits);
     }
 };
 

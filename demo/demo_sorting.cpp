@@ -3,8 +3,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "demo_tree_queries.h"
-
 namespace {
 
 // Bytes in a size text; -1 for an empty or unreadable one.
@@ -41,46 +39,53 @@ long dateValue(LPCSTR text)
 }
 
 template <typename T>
-LONG order(T first, T second)
+int order(T first, T second)
 {
     return first > second ? 1 : first < second ? -1 : 0;
 }
 
+// The children of parent (brxtree::TopLevel: the top-level items) in
+// order, or in the control's own text order when there is none.
+bool sortChildren(brxtree::Tree tree, int parent, TextOrder order)
+{
+    return order ? tree.SortChildren(parent, order) : tree.SortChildren(parent);
+}
+
 }  // namespace
 
-LONG CALLBACK compareSizes(HWND, LPCSTR first, LPCSTR second)
+int compareSizes(const char *first, const char *second)
 {
     return order(sizeValue(first), sizeValue(second));
 }
 
-LONG CALLBACK compareDates(HWND, LPCSTR first, LPCSTR second)
+int compareDates(const char *first, const char *second)
 {
     return order(dateValue(first), dateValue(second));
 }
 
-bool sortTreeByColumn(HWND tree, int column, TreeCompareProc compare)
+bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order)
 {
     // Sorting clears the selection (the items move under it); the item is
     // found again afterwards by its data word, the application's record
     // number.
-    int selected = (int)send(tree, BRXM_GETCURSEL);
-    LRESULT record = selected >= 0 ? send(tree, BRXM_GETITEMDATA, selected) : 0;
+    std::optional<int> selected = tree.GetCurSel();
+    LPARAM record = selected ? tree.GetItemData(*selected) : 0;
 
-    int textColumn = (int)send(tree, BRXM_GETTEXTCOLUMN);
-    send(tree, BRXM_SETTEXTCOLUMN, column);
-    bool sorted = send(tree, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)compare) != 0;
+    int textColumn = tree.GetTextColumn();
+    tree.SetTextColumn(column);
+    bool sorted = sortChildren(tree, brxtree::TopLevel, order);
     // A sort only reorders the subtrees below its parent, so a walk in
     // index order meets every parent once, before its children are sorted.
-    for (int i = 0; i < itemCount(tree); ++i)
-        if (send(tree, BRXM_GETCHILDCOUNT, i, 0) > 1)
-            sorted = send(tree, BRXM_SORTCHILDREN, i, (LPARAM)compare) != 0 && sorted;
-    send(tree, BRXM_SETTEXTCOLUMN, textColumn);
+    for (int i = 0; i < tree.GetCount(); ++i)
+        if (tree.GetChildCount(i).value_or(0) > 1)
+            sorted = sortChildren(tree, i, order) && sorted;
+    tree.SetTextColumn(textColumn);
 
-    if (selected >= 0) {
-        for (int i = 0; i < itemCount(tree); ++i) {
-            if (send(tree, BRXM_GETITEMDATA, i) == record) {
-                send(tree, BRXM_SETCURSEL, i);
-                send(tree, BRXM_SETCARETINDEX, i);
+    if (selected) {
+        for (int i = 0; i < tree.GetCount(); ++i) {
+            if (tree.GetItemData(i) == record) {
+                tree.SetCurSel(i);
+                tree.SetCaretIndex(i);
                 break;
             }
         }

@@ -5,18 +5,21 @@
 #ifndef BRXTREE_DEMO_SORTING_H
 #define BRXTREE_DEMO_SORTING_H
 
-#include "brxtree.h"
+#include "brxtree.hpp"
+
+// An order of two texts: above 0 when first comes after second.
+using TextOrder = int (*)(const char *first, const char *second);
 
 // Sizes such as "12 KB" or "2.1 MB"; an empty size (a folder) comes first.
-LONG CALLBACK compareSizes(HWND tree, LPCSTR first, LPCSTR second);
+int compareSizes(const char *first, const char *second);
 
 // Dates such as "12 May 09:14", oldest first; an empty date comes first.
-LONG CALLBACK compareDates(HWND tree, LPCSTR first, LPCSTR second);
+int compareDates(const char *first, const char *second);
 
 // Sorts the top-level items and the children of every item by their texts
-// in column, with compare (null: the control's own text order). The item
-// that was selected stays selected. Returns false when the control
-// refused a sort.
-bool sortTreeByColumn(HWND tree, int column, TreeCompareProc compare);
+// in column, in order (null: the control's own text order). The item that
+// was selected stays selected. Returns false when the control refused a
+// sort.
+bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order);
 
 #endif

@@ -4,13 +4,13 @@
 
 #include <stdio.h>
 
-#include "brxtree.h"
 #include "demo_dialog.h"
 #include "demo_input.h"
 #include "demo_resource.h"
 #include "demo_scenes.h"
 #include "demo_screenshots.h"
 #include "demo_tree_queries.h"
+#include "demo_unicode.h"
 #include "demo_window.h"
 
 namespace {
@@ -66,10 +66,6 @@ void heading(const char *text)
     fflush(stdout);
 }
 
-bool expanded(HWND tree, int item)
-{
-    return send(tree, BRXM_ISEXPANDED, item) != 0;
-}
 
 // The first look at every configuration.
 void showConfigurations()
@@ -93,18 +89,18 @@ void showConfigurations()
 // text; the window expands each item on the code the control sends.
 void clickButtons()
 {
-    HWND tree = sceneTree(SCENE_TREE);
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
     heading("Mouse on the tree: a click on the buttons of 'Documents' and 'Archive', a double click on 'Music':");
     for (const char *name : {"Documents", "Archive"}) {
         int item = findItem(tree, name);
         printf(" click on the button of '%s':\n", name);
         click(tree, buttonPoint(tree, item, LABEL_WIDTH));
-        expect(expanded(tree, item), std::string("'") + name + "' is expanded");
+        expect(tree.IsExpanded(item), std::string("'") + name + "' is expanded");
     }
     int music = findItem(tree, "Music");
     printf(" double click on 'Music':\n");
     doubleClick(tree, textPoint(tree, music));
-    expect(expanded(tree, music), "'Music' is expanded");
+    expect(tree.IsExpanded(music), "'Music' is expanded");
     shootPane(SCENE_TREE, "tree_clicked.png");
 }
 
@@ -112,7 +108,7 @@ void clickButtons()
 // keys.
 void pressKeys()
 {
-    HWND tree = sceneTree(SCENE_TREE);
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
     struct Press {
         const char *item;
         WPARAM key;
@@ -130,14 +126,14 @@ void pressKeys()
         printf(" %s on '%s':\n", press.name, press.item);
         expect(moveCaretWithKeys(tree, item), std::string("the caret reaches '") + press.item + "'");
         pressKey(tree, press.key);
-        expect(expanded(tree, item) == press.expandedAfter,
+        expect(tree.IsExpanded(item) == press.expandedAfter,
                std::string("'") + press.item + (press.expandedAfter ? "' is expanded" : "' is collapsed"));
     }
     shootPane(SCENE_TREE, "tree_after_keys.png");
 }
 
 // Selects item with a click, then drags it onto target.
-void dragItem(HWND tree, const char *item, const char *target)
+void dragItem(brxtree::Tree tree, const char *item, const char *target)
 {
     int source = findItem(tree, item);
     printf(" click on '%s', then drag it onto '%s':\n", item, target);
@@ -147,44 +143,39 @@ void dragItem(HWND tree, const char *item, const char *target)
 
 void dragAndDrop()
 {
-    HWND tree = sceneTree(SCENE_TREE);
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
     heading("Drag and drop on the tree:");
-    int count = itemCount(tree);
+    int count = tree.GetCount();
     int pictures = findItem(tree, "Pictures");
-    int parent = (int)send(tree, BRXM_GETPARENT, pictures);
+    std::optional<int> parent = tree.GetParent(pictures);
     dragItem(tree, "Pictures", "Holidays");
-    expect(itemCount(tree) == count && send(tree, BRXM_GETPARENT, findItem(tree, "Pictures")) == parent,
+    expect(tree.GetCount() == count && tree.GetParent(findItem(tree, "Pictures")) == parent,
            "a drop into the dragged item's own subtree changes nothing");
     shootPane(SCENE_TREE, "tree_drop_refused.png");
 
-    int insideBefore = (int)send(tree, BRXM_GETCHILDCOUNT, findItem(tree, "Pictures"), 1);
+    std::optional<int> insideBefore = tree.GetChildCount(findItem(tree, "Pictures"), true);
     dragItem(tree, "Pictures", "Archive");
     pictures = findItem(tree, "Pictures");
-    expect(itemCount(tree) == count, "the move keeps every item");
-    expect(send(tree, BRXM_GETPARENT, pictures) == findItem(tree, "Archive"), "'Pictures' lies under 'Archive'");
-    expect(send(tree, BRXM_GETCHILDCOUNT, pictures, 1) == insideBefore, "'Pictures' keeps its whole subtree");
-    expect(send(tree, BRXM_GETCURSEL) == pictures && send(tree, BRXM_ISITEMSHOWN, pictures),
-           "the moved item is selected and shown");
+    expect(tree.GetCount() == count, "the move keeps every item");
+    expect(tree.GetParent(pictures) == findItem(tree, "Archive"), "'Pictures' lies under 'Archive'");
+    expect(tree.GetChildCount(pictures, true) == insideBefore, "'Pictures' keeps its whole subtree");
+    expect(tree.GetCurSel() == pictures && tree.IsItemShown(pictures), "the moved item is selected and shown");
     shootPane(SCENE_TREE, "tree_dragged.png");
 }
 
 // A separator drag and presses on two titles of the multi-column view.
 void useTitles()
 {
-    HWND tree = sceneTree(SCENE_COLUMNS);
+    brxtree::Tree tree = sceneTree(SCENE_COLUMNS);
     heading("Column titles of the multi-column view:");
-    TreeColumn *columns = nullptr;
-    send(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
-    LONG before = columns[0].width;
+    LONG before = tree.GetColumns().at(0).width;
     POINT edge = separatorPoint(tree, 0);
     printf(" drag the right edge of 'Name' 24 pixels to the right:\n");
     drag(tree, edge, {edge.x + 24, edge.y});
-    send(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
-    expect(columns[0].width == before + 24, "'Name' is 24 pixels wider");
+    expect(tree.GetColumns().at(0).width == before + 24, "'Name' is 24 pixels wider");
     shootPane(SCENE_COLUMNS, "columns_resized.png");
 
-    int selected = (int)send(tree, BRXM_GETCURSEL);
-    LRESULT record = send(tree, BRXM_GETITEMDATA, selected);
+    LPARAM record = tree.GetItemData(tree.GetCurSel().value_or(-1));
     struct Press {
         int column;
         const char *file;
@@ -195,21 +186,21 @@ void useTitles()
         std::string title = columnTitle(tree, press.column);
         printf(" click on the title '%s':\n", title.c_str());
         click(tree, titlePoint(tree, press.column));
-        expect(send(tree, BRXM_GETPRESSEDCOLUMN) == press.column, "'" + title + "' stays pressed");
+        expect(tree.GetPressedColumn() == press.column, "'" + title + "' stays pressed");
         int source = findItem(tree, "Source");
         expect(itemText(tree, source + 1) == press.firstInSource,
                std::string("'") + press.firstInSource + "' comes first in 'Source'");
-        expect(send(tree, BRXM_GETITEMDATA, send(tree, BRXM_GETCURSEL)) == record, "the selection stays on its item");
+        expect(tree.GetItemData(tree.GetCurSel().value_or(-1)) == record, "the selection stays on its item");
         shootPane(SCENE_COLUMNS, press.file);
     }
 }
 
 // The settings as the dialog's tree lists them.
-void printSettings(HWND tree)
+void printSettings(brxtree::Tree tree)
 {
     printf("  the dialog lists:");
-    for (int i = 0; i < itemCount(tree); ++i)
-        if (send(tree, BRXM_GETLEVEL, i) > 0)
+    for (int i = 0; i < tree.GetCount(); ++i)
+        if (tree.GetLevel(i).value_or(0) > 0)
             printf("%s %s %s", i > 1 ? "," : "", itemText(tree, i).c_str(), itemText(tree, i, 1).c_str());
     printf("\n");
 }
@@ -218,7 +209,7 @@ void printSettings(HWND tree)
 // settings, another look, and a click on OK.
 bool driveOptionsDialog(HWND dialog, int step)
 {
-    HWND tree = GetDlgItem(dialog, IDC_OPTIONS_TREE);
+    brxtree::Tree tree = brxtree::Tree::FromDialogItem(dialog, IDC_OPTIONS_TREE);
     switch (step) {
     case 0: {
         printSettings(tree);
@@ -251,7 +242,7 @@ bool driveOptionsDialog(HWND dialog, int step)
 
 void useOptionsDialog()
 {
-    HWND tree = sceneTree(SCENE_TREE);
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
     heading("The 'Tree options' dialog, opened with the button below the trees:");
     setTreeOptionsDriver(driveOptionsDialog);
     HWND button = optionsButton();
@@ -259,11 +250,53 @@ void useOptionsDialog()
     GetClientRect(button, &r);
     click(button, {r.right / 2, r.bottom / 2});
     setTreeOptionsDriver(nullptr);
-    bool applied = send(tree, BRXM_GET3DLOOK) == 1 && send(tree, BRXM_GETHIGHLIGHTTEXTONLY) == 1;
+    bool applied = tree.Get3DLook() && tree.GetHighlightTextOnly();
     printf("  %s\n", applied ? "the tree now has the 3-D look and highlights the text only"
                               : "the tree kept its settings");
     expect(applied, "OK applies the changed settings to the tree");
     shootPane(SCENE_TREE, "tree_options_applied.png");
+}
+
+// The Unicode window's tree of the wide class: names in several scripts
+// read back unchanged, and a press on the name title sorts every folder
+// by lstrcmpW.
+void useUnicodeTree()
+{
+    brxtree::TreeW tree = unicodeTree();
+    heading("The Unicode window: a tree of the wide class with names in several scripts:");
+    printf("  fonts of the rows (chosen by the row-paint callback):");
+    for (const std::wstring &face : unicodeFontFaces())
+        printf(" '%s'", utf8(face).c_str());
+    printf("\n");
+    expect(unicodeFontsCoverEveryName(), "every name has a font of the machine with all its characters "
+                                         "(scripts/setup.sh installs DejaVu and WenQuanYi Zen Hei)");
+    std::vector<std::wstring> names = unicodeNames();
+    bool unchanged = tree.GetCount() == (int)names.size();
+    for (int i = 0; unchanged && i < tree.GetCount(); ++i)
+        unchanged = tree.GetText(i) == names[(size_t)i];
+    printf("  the names:");
+    for (int i = 0; i < tree.GetCount(); ++i)
+        printf("%s %s", i ? "," : "", utf8(tree.GetText(i).value_or(L"")).c_str());
+    printf("\n");
+    expect(unchanged, "every name reads back as it was given, no character lost");
+    settle();
+    report(saveDialog(unicodeWindow(), directory + "/unicode.png"), "unicode.png");
+
+    printf(" click on the title of the names:\n");
+    click(tree, titlePoint(brxtree::Tree(tree.hwnd()), 0));
+    expect(tree.GetPressedColumn() == 0, "the name title stays pressed");
+    std::wstring previous;
+    bool sorted = true;
+    for (int i = 0; i < tree.GetCount(); ++i) {
+        if (tree.GetLevel(i).value_or(-1) != 0)
+            continue;
+        std::wstring name = tree.GetText(i).value_or(L"");
+        sorted = sorted && (previous.empty() || lstrcmpW(previous.c_str(), name.c_str()) <= 0);
+        previous = name;
+    }
+    expect(sorted, "the top-level names follow lstrcmpW");
+    settle();
+    report(saveDialog(unicodeWindow(), directory + "/unicode_sorted.png"), "unicode_sorted.png");
 }
 
 }  // namespace
@@ -280,6 +313,7 @@ int runWalkthrough(const std::string &dir)
     dragAndDrop();
     useTitles();
     useOptionsDialog();
+    useUnicodeTree();
     settle();
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
     return problems;

@@ -15,7 +15,7 @@ const int BUTTON_ROW_HEIGHT = 34;
 const int OPTIONS_BUTTON_ID = 200;
 
 HWND window;
-HWND trees[SCENE_COUNT];
+brxtree::Tree trees[SCENE_COUNT];
 HWND button;
 HFONT uiFont;
 std::string statusLines[SCENE_COUNT];
@@ -46,17 +46,18 @@ const char *codeName(int code)
 int sceneOf(HWND tree)
 {
     for (int k = 0; k < SCENE_COUNT; ++k)
-        if (trees[k] == tree)
+        if (trees[k].hwnd() == tree)
             return k;
     return -1;
 }
 
-void onTreeCommand(HWND tree, int code)
+void onTreeCommand(const brxtree::Notification &notification)
 {
-    int scene = sceneOf(tree);
+    int scene = sceneOf(notification.control);
     if (scene < 0)
         return;
-    Reaction reaction = reactToNotification(scene, tree, code);
+    int code = notification.code;
+    Reaction reaction = reactToNotification(scene, notification);
     if (verbose || !reaction.done.empty()) {
         printf("  %-18s code %2d %-30s%s%s\n", sceneInfo(scene).name, code, codeName(code),
                reaction.done.empty() ? "" : " -> ", reaction.done.c_str());
@@ -96,8 +97,9 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam && (HWND)lParam == button && HIWORD(wParam) == BN_CLICKED) {
             if (runTreeOptionsDialog(hwnd, trees[SCENE_TREE]) == IDOK)
                 setStatus(SCENE_TREE, "The tree options are applied");
-        } else if (lParam)
-            onTreeCommand((HWND)lParam, HIWORD(wParam));
+        } else if (std::optional<brxtree::Notification> notification = brxtree::DecodeNotification(wParam, lParam)) {
+            onTreeCommand(*notification);
+        }
         return 0;
     case WM_ENTERIDLE:
         if (wParam == MSGF_DIALOGBOX)
@@ -159,7 +161,7 @@ HWND mainWindow()
     return window;
 }
 
-HWND sceneTree(int scene)
+brxtree::Tree sceneTree(int scene)
 {
     return trees[scene];
 }

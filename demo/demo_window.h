@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "brxtree.hpp"
 #include "demo_bitmaps.h"
 
 const int CLIENT_WIDTH = 1040;
@@ -17,7 +18,7 @@ const int CLIENT_HEIGHT = 740;
 bool createMainWindow(HINSTANCE instance, const DemoBitmaps &bitmaps, HFONT font);
 HWND mainWindow();
 
-HWND sceneTree(int scene);
+brxtree::Tree sceneTree(int scene);
 HWND optionsButton();
 
 // The pane of a configuration (caption, tree and status line), in the

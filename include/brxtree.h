@@ -1,8 +1,9 @@
 /*
  * brxtree.h - public interface of the BRXTR32 tree-list control.
  *
- * Loading BRXTR32.DLL registers the window class "BrixamTreeControl32".
- * Create controls as child windows of that class, fill them with the
+ * Loading BRXTR32.DLL registers the window classes "BrixamTreeControl32"
+ * (texts in ANSI) and "BrixamTreeControl32W" (texts in UTF-16).
+ * Create controls as child windows of a class, fill them with the
  * BRXM_ messages below and handle the BRXN_ notification codes that the
  * control sends to its parent in WM_COMMAND (low word of wParam: control
  * identifier, high word: code, lParam: control window).
@@ -11,6 +12,12 @@
  */
 #ifndef BRXTREE_H
 #define BRXTREE_H
+
+/* Version of the library this header belongs to; the DLL's version
+ * resource carries the same numbers. */
+#define BRXTREE_VERSION_MAJOR 1
+#define BRXTREE_VERSION_MINOR 0
+#define BRXTREE_VERSION_PATCH 0
 
 #include <windows.h>
 #include <custcntl.h>
@@ -26,6 +33,11 @@ extern "C" {
 #define BRXTREE_CLASSNAME         "BrixamTreeControl32"
 #define BRXTREE_PRIVATE_CLASSNAME "BrixamTreeControl"
 #define BRXTREE_PROPERTY          "BrixamTree32"
+
+/* The wide classes: the same control, with every text in UTF-16 (LPCWSTR
+ * and LPWSTR in place of LPCSTR and LPSTR, lengths in UTF-16 units). */
+#define BRXTREE_CLASSNAMEW         L"BrixamTreeControl32W"
+#define BRXTREE_PRIVATE_CLASSNAMEW L"BrixamTreeControlW"
 
 /* ------------------------------------------------------------------ */
 /* Window style bits (low 16 bits of the window style).                */
@@ -225,6 +237,15 @@ typedef struct TreeColumn {
     LPSTR title;       /* the control's copy; not read by BRXM_SETCOLUMNS */
 } TreeColumn;
 
+/* TreeColumn of a control of the wide classes: BRXM_GETCOLUMNS hands out
+ * these. BRXM_SETCOLUMNS takes either form; it reads no title. */
+typedef struct TreeColumnW {
+    LONG   width;
+    DWORD  cellFormat;
+    DWORD  titleFormat;
+    LPWSTR title;
+} TreeColumnW;
+
 /* Three bitmaps of a set (BRXM_SETSTATEBITMAPS, BRXM_SETLABELBITMAPS). */
 typedef struct TreeBitmapSet {
     HBITMAP collapsedParent;
@@ -269,6 +290,28 @@ typedef struct TreeRowPaintInfo {
     LPSTR   *texts;            /* one text pointer per column */
 } TreeRowPaintInfo;
 
+/* TreeRowPaintInfo of a control of the wide classes. */
+typedef struct TreeRowPaintInfoW {
+    LONG     controlId;
+    HWND     hwnd;
+    LONG     index;
+    LONG     selected;
+    LONG     hasChildren;
+    LONG     expanded;
+    LONG     columnCount;
+    COLORREF lineColor;
+    COLORREF treeBackColor;
+    COLORREF textColor;
+    COLORREF textBackColor;
+    HFONT    font;
+    HBITMAP  itemBitmap;
+    HBITMAP  stateBitmap;
+    HBITMAP  labelBitmap;
+    HPEN     linePen;
+    LONG     enabled;
+    LPWSTR  *texts;            /* one UTF-16 text pointer per column */
+} TreeRowPaintInfoW;
+
 /* Comparison callback of BRXM_SORTCHILDREN: greater than 0 when the
  * first text must come after the second. */
 typedef LONG (CALLBACK *TreeCompareProc)(HWND hwnd, LPCSTR first, LPCSTR second);
@@ -281,6 +324,14 @@ typedef struct TreePaintCallback {
     TreePaintProc callback;
     LPARAM        data;
 } TreePaintCallback;
+
+/* The callbacks and the record of a control of the wide classes. */
+typedef LONG (CALLBACK *TreeCompareProcW)(HWND hwnd, LPCWSTR first, LPCWSTR second);
+typedef LONG (CALLBACK *TreePaintProcW)(HWND hwnd, TreeRowPaintInfoW *info, LPARAM data);
+typedef struct TreePaintCallbackW {
+    TreePaintProcW callback;
+    LPARAM         data;
+} TreePaintCallbackW;
 
 #if defined(_WIN32) && !defined(_WIN64)
 #  if defined(__cplusplus) && __cplusplus >= 201103L
@@ -295,6 +346,8 @@ typedef struct TreePaintCallback {
 BRXTREE_SIZE_CHECK(sizeof(TreeColumn) == 16, "TreeColumn is 16 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeDragInfo) == 40, "TreeDragInfo is 40 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfo) == 72, "TreeRowPaintInfo is 72 bytes");
+BRXTREE_SIZE_CHECK(sizeof(TreeColumnW) == 16, "TreeColumnW is 16 bytes");
+BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfoW) == 72, "TreeRowPaintInfoW is 72 bytes");
 #  undef BRXTREE_SIZE_CHECK
 #endif
 
@@ -318,11 +371,304 @@ BRXTREE_API BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance);
 /* Removes the hook installed by BrxTree_RegisterApp2. */
 BRXTREE_API BOOL WINAPI BrxTree_UnregisterApp2(HINSTANCE instance);
 
-/* Dialog-editor entry of the custom-control interface. */
+/* Dialog-editor entries of the custom-control interface: the ANSI class
+ * for ANSI editors, the wide class for Unicode editors. */
 BRXTREE_API UINT WINAPI CustomControlInfoA(LPCCINFOA info);
+BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 
 #ifdef __cplusplus
 }
 #endif
+
+/* ------------------------------------------------------------------ */
+/* Message macros, one per message, in the manner of windowsx.h. Each  */
+/* casts its arguments and its result as the message defines them:     */
+/* int for indexes, counts and lengths (-1 for none or a failure), BOOL */
+/* for yes/no and success, handles and addresses as their types, and    */
+/* void where the message returns nothing. Flag arguments may be any    */
+/* value; non-zero counts as 1. Arguments are evaluated once.           */
+/* Define BRXTREE_SNDMSG before including this header to send them      */
+/* through a function of your own. The macros ending in W are the forms */
+/* for controls of the wide classes (UTF-16 texts); they send through   */
+/* BRXTREE_SNDMSGW. Every other macro serves both classes.             */
+/* ------------------------------------------------------------------ */
+
+#ifndef BRXTREE_SNDMSG
+#define BRXTREE_SNDMSG SendMessageA
+#endif
+#ifndef BRXTREE_SNDMSGW
+#define BRXTREE_SNDMSGW SendMessageW
+#endif
+
+#define BRXTREE_SEND_(hwnd, message, wParam, lParam) \
+    BRXTREE_SNDMSG((hwnd), (message), (WPARAM)(wParam), (LPARAM)(lParam))
+#define BRXTREE_SENDINT_(hwnd, message, wParam, lParam) \
+    ((int)(DWORD)BRXTREE_SEND_(hwnd, message, wParam, lParam))
+#define BRXTREE_SENDBOOL_(hwnd, message, wParam, lParam) \
+    ((BOOL)(DWORD)BRXTREE_SEND_(hwnd, message, wParam, lParam))
+#define BRXTREE_SENDVOID_(hwnd, message, wParam, lParam) \
+    ((void)BRXTREE_SEND_(hwnd, message, wParam, lParam))
+#define BRXTREE_SENDW_(hwnd, message, wParam, lParam) \
+    BRXTREE_SNDMSGW((hwnd), (message), (WPARAM)(wParam), (LPARAM)(lParam))
+#define BRXTREE_SENDINTW_(hwnd, message, wParam, lParam) \
+    ((int)(DWORD)BRXTREE_SENDW_(hwnd, message, wParam, lParam))
+#define BRXTREE_SENDBOOLW_(hwnd, message, wParam, lParam) \
+    ((BOOL)(DWORD)BRXTREE_SENDW_(hwnd, message, wParam, lParam))
+#define BRXTREE_INDEX_(index) ((int)(index))
+#define BRXTREE_FLAG_(flag)   ((flag) ? 1 : 0)
+
+/* Items */
+#define BrxTree_AddItem(hwnd, text) \
+    BRXTREE_SENDINT_(hwnd, BRXM_ADDITEM, 0, (LPCSTR)(text))
+#define BrxTree_InsertItem(hwnd, index, text) \
+    BRXTREE_SENDINT_(hwnd, BRXM_INSERTITEM, BRXTREE_INDEX_(index), (LPCSTR)(text))
+#define BrxTree_DeleteItem(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_DELETEITEM, BRXTREE_INDEX_(index), 0)
+#define BrxTree_ResetContent(hwnd) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_RESETCONTENT, 0, 0)
+#define BrxTree_GetCount(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCOUNT, 0, 0)
+#define BrxTree_GetLevel(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETLEVEL, BRXTREE_INDEX_(index), 0)
+#define BrxTree_SetLevel(hwnd, index, level) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETLEVEL, BRXTREE_INDEX_(index), (int)(level))
+#define BrxTree_IsItemShown(hwnd, index) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_ISITEMSHOWN, BRXTREE_INDEX_(index), 0)
+#define BrxTree_ShowItem(hwnd, index, show) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SHOWITEM, BRXTREE_INDEX_(index), BRXTREE_FLAG_(show))
+#define BrxTree_IsExpanded(hwnd, index) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_ISEXPANDED, BRXTREE_INDEX_(index), 0)
+#define BrxTree_Expand(hwnd, index, expand, allLevels) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_EXPAND, BRXTREE_INDEX_(index), BRXEXPAND_PARAM(expand, allLevels))
+#define BrxTree_IsItemEnabled(hwnd, index) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_ISITEMENABLED, BRXTREE_INDEX_(index), 0)
+#define BrxTree_EnableItem(hwnd, index, enable) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_ENABLEITEM, BRXTREE_INDEX_(index), BRXTREE_FLAG_(enable))
+
+/* Tree navigation */
+#define BrxTree_GetParent(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETPARENT, BRXTREE_INDEX_(index), 0)
+#define BrxTree_GetRoot(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETROOT, BRXTREE_INDEX_(index), 0)
+#define BrxTree_GetSibling(hwnd, index, relation) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETSIBLING, BRXTREE_INDEX_(index), (int)(relation))
+#define BrxTree_GetChildCount(hwnd, index, allLevels) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCHILDCOUNT, BRXTREE_INDEX_(index), BRXTREE_FLAG_(allLevels))
+#define BrxTree_GetChild(hwnd, index, relation) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCHILD, BRXTREE_INDEX_(index), (int)(relation))
+
+/* Selection, caret and top index */
+#define BrxTree_GetCaretIndex(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCARETINDEX, 0, 0)
+#define BrxTree_SetCaretIndex(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_SETCARETINDEX, BRXTREE_INDEX_(index), 0)
+#define BrxTree_GetCurSel(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCURSEL, 0, 0)
+#define BrxTree_SetCurSel(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_SETCURSEL, BRXTREE_INDEX_(index), 0)
+#define BrxTree_GetSel(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETSEL, BRXTREE_INDEX_(index), 0)
+#define BrxTree_SetSel(hwnd, select, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_SETSEL, BRXTREE_FLAG_(select), BRXTREE_INDEX_(index))
+#define BrxTree_SelItemRange(hwnd, select, first, last) \
+    BRXTREE_SENDINT_(hwnd, BRXM_SELITEMRANGE, BRXTREE_FLAG_(select), MAKELPARAM((first), (last)))
+#define BrxTree_GetSelCount(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETSELCOUNT, 0, 0)
+#define BrxTree_GetSelItems(hwnd, capacity, indexes) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETSELITEMS, (int)(capacity), (int *)(indexes))
+#define BrxTree_GetTopIndex(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETTOPINDEX, 0, 0)
+#define BrxTree_SetTopIndex(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_SETTOPINDEX, BRXTREE_INDEX_(index), 0)
+#define BrxTree_GetItemHeight(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETITEMHEIGHT, 0, 0)
+#define BrxTree_GetItemRect(hwnd, index, rect) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETITEMRECT, BRXTREE_INDEX_(index), (RECT *)(rect))
+#define BrxTree_ItemFromPoint(hwnd, point) \
+    BRXTREE_SENDINT_(hwnd, BRXM_ITEMFROMPOINT, 0, (const POINT *)(point))
+
+/* Item texts, data and bitmaps */
+#define BrxTree_GetText(hwnd, index, buffer) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETTEXT, BRXTREE_INDEX_(index), (LPSTR)(buffer))
+#define BrxTree_GetTextLen(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETTEXTLEN, BRXTREE_INDEX_(index), 0)
+#define BrxTree_SetText(hwnd, index, text) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETTEXT, BRXTREE_INDEX_(index), (LPCSTR)(text))
+#define BrxTree_GetItemData(hwnd, index) \
+    ((LPARAM)BRXTREE_SEND_(hwnd, BRXM_GETITEMDATA, BRXTREE_INDEX_(index), 0))
+#define BrxTree_SetItemData(hwnd, index, data) \
+    BRXTREE_SENDINT_(hwnd, BRXM_SETITEMDATA, BRXTREE_INDEX_(index), (LPARAM)(data))
+#define BrxTree_GetItemBitmap(hwnd, index) \
+    ((HBITMAP)BRXTREE_SEND_(hwnd, BRXM_GETITEMBITMAP, BRXTREE_INDEX_(index), 0))
+#define BrxTree_SetItemBitmap(hwnd, index, bitmap) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETITEMBITMAP, BRXTREE_INDEX_(index), (HBITMAP)(bitmap))
+#define BrxTree_GetLabelBitmap(hwnd, index) \
+    ((HBITMAP)BRXTREE_SEND_(hwnd, BRXM_GETLABELBITMAP, BRXTREE_INDEX_(index), 0))
+#define BrxTree_SetLabelBitmap(hwnd, index, bitmap) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETLABELBITMAP, BRXTREE_INDEX_(index), (HBITMAP)(bitmap))
+#define BrxTree_GetCellRect(hwnd, index, column) \
+    ((const RECT *)BRXTREE_SEND_(hwnd, BRXM_GETCELLRECT, BRXTREE_INDEX_(index), (int *)(column)))
+
+/* Columns and titles */
+#define BrxTree_SetColumns(hwnd, count, columns) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETCOLUMNS, (int)(count), (const TreeColumn *)(columns))
+#define BrxTree_GetColumns(hwnd, columns) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCOLUMNS, 0, (TreeColumn **)(columns))
+#define BrxTree_SetTextColumn(hwnd, column) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETTEXTCOLUMN, (int)(column), 0)
+#define BrxTree_GetTextColumn(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETTEXTCOLUMN, 0, 0)
+#define BrxTree_SetColumnTitle(hwnd, title) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETCOLUMNTITLE, 0, (LPCSTR)(title))
+#define BrxTree_GetColumnTitle(hwnd, size, buffer) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCOLUMNTITLE, (int)(size), (LPSTR)(buffer))
+#define BrxTree_GetColumnTitleLen(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCOLUMNTITLELEN, 0, 0)
+#define BrxTree_SetShowHeader(hwnd, show) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETSHOWHEADER, BRXTREE_FLAG_(show), 0)
+#define BrxTree_GetShowHeader(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWHEADER, 0, 0)
+#define BrxTree_SetHeaderFont(hwnd, font, redraw) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETHEADERFONT, (HFONT)(font), MAKELPARAM(BRXTREE_FLAG_(redraw), 0))
+#define BrxTree_GetHeaderFont(hwnd) \
+    ((HFONT)BRXTREE_SEND_(hwnd, BRXM_GETHEADERFONT, 0, 0))
+#define BrxTree_SetHeaderButtons(hwnd, on) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETHEADERBUTTONS, BRXTREE_FLAG_(on), 0)
+#define BrxTree_GetHeaderButtons(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETHEADERBUTTONS, 0, 0)
+#define BrxTree_SetPressedColumn(hwnd, column) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETPRESSEDCOLUMN, (int)(column), 0)
+#define BrxTree_GetPressedColumn(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETPRESSEDCOLUMN, 0, 0)
+#define BrxTree_SetColumnResizing(hwnd, on) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETCOLUMNRESIZING, BRXTREE_FLAG_(on), 0)
+#define BrxTree_GetColumnResizing(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETCOLUMNRESIZING, 0, 0)
+
+/* Display options */
+#define BrxTree_SetShowLines(hwnd, show) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETSHOWLINES, BRXTREE_FLAG_(show), 0)
+#define BrxTree_GetShowLines(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWLINES, 0, 0)
+#define BrxTree_SetShowButtons(hwnd, show) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETSHOWBUTTONS, BRXTREE_FLAG_(show), 0)
+#define BrxTree_GetShowButtons(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWBUTTONS, 0, 0)
+#define BrxTree_SetShowRootButtons(hwnd, show) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETSHOWROOTBUTTONS, BRXTREE_FLAG_(show), 0)
+#define BrxTree_GetShowRootButtons(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWROOTBUTTONS, 0, 0)
+#define BrxTree_SetHighlightTextOnly(hwnd, on) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETHIGHLIGHTTEXTONLY, BRXTREE_FLAG_(on), 0)
+#define BrxTree_GetHighlightTextOnly(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETHIGHLIGHTTEXTONLY, 0, 0)
+#define BrxTree_Set3DLook(hwnd, on) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SET3DLOOK, BRXTREE_FLAG_(on), 0)
+#define BrxTree_Get3DLook(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GET3DLOOK, 0, 0)
+#define BrxTree_SetRowSeparators(hwnd, on) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETROWSEPARATORS, BRXTREE_FLAG_(on), 0)
+#define BrxTree_GetRowSeparators(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETROWSEPARATORS, 0, 0)
+#define BrxTree_SetItemLines(hwnd, lines) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETITEMLINES, (int)(lines), 0)
+#define BrxTree_GetItemLines(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETITEMLINES, 0, 0)
+#define BrxTree_SetDisableNoScroll(hwnd, on) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETDISABLENOSCROLL, BRXTREE_FLAG_(on), 0)
+#define BrxTree_GetShowItemBitmaps(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWITEMBITMAPS, 0, 0)
+#define BrxTree_SetStateBitmaps(hwnd, set) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETSTATEBITMAPS, 0, (const TreeBitmapSet *)(set))
+#define BrxTree_GetShowStateBitmaps(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWSTATEBITMAPS, 0, 0)
+#define BrxTree_SetLabelBitmaps(hwnd, set) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETLABELBITMAPS, 0, (const TreeBitmapSet *)(set))
+#define BrxTree_GetShowLabelBitmaps(hwnd) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_GETSHOWLABELBITMAPS, 0, 0)
+#define BrxTree_SetButtonBitmap(hwnd, bitmap) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETBUTTONBITMAP, 0, (HBITMAP)(bitmap))
+#define BrxTree_SetPaintCallback(hwnd, record) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETPAINTCALLBACK, 0, (const TreePaintCallback *)(record))
+
+/* Horizontal extent and position */
+#define BrxTree_GetHorizontalExtent(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETHORIZONTALEXTENT, 0, 0)
+#define BrxTree_SetHorizontalExtent(hwnd, extent) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETHORIZONTALEXTENT, (int)(extent), 0)
+#define BrxTree_CalcHorizontalExtent(hwnd) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_CALCHORIZONTALEXTENT, 0, 0)
+#define BrxTree_GetHorizontalPos(hwnd) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETHORIZONTALPOS, 0, 0)
+#define BrxTree_SetHorizontalPos(hwnd, position) \
+    BRXTREE_SENDVOID_(hwnd, BRXM_SETHORIZONTALPOS, (int)(position), 0)
+
+/* Sorting and drag and drop */
+#define BrxTree_SortChildren(hwnd, parent, compare) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProc)(compare))
+#define BrxTree_GetDragInfo(hwnd) \
+    ((TreeDragInfo *)BRXTREE_SEND_(hwnd, BRXM_GETDRAGINFO, 0, 0))
+
+/* The wide forms: texts, title buffers, column records and callbacks of
+ * controls of the wide classes. Lengths and sizes count UTF-16 units. */
+#define BrxTree_AddItemW(hwnd, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_ADDITEM, 0, (LPCWSTR)(text))
+#define BrxTree_InsertItemW(hwnd, index, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_INSERTITEM, BRXTREE_INDEX_(index), (LPCWSTR)(text))
+#define BrxTree_GetTextW(hwnd, index, buffer) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_GETTEXT, BRXTREE_INDEX_(index), (LPWSTR)(buffer))
+#define BrxTree_SetTextW(hwnd, index, text) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETTEXT, BRXTREE_INDEX_(index), (LPCWSTR)(text))
+#define BrxTree_SetColumnsW(hwnd, count, columns) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETCOLUMNS, (int)(count), (const TreeColumnW *)(columns))
+#define BrxTree_GetColumnsW(hwnd, columns) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_GETCOLUMNS, 0, (TreeColumnW **)(columns))
+#define BrxTree_SetColumnTitleW(hwnd, title) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETCOLUMNTITLE, 0, (LPCWSTR)(title))
+#define BrxTree_GetColumnTitleW(hwnd, size, buffer) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_GETCOLUMNTITLE, (int)(size), (LPWSTR)(buffer))
+#define BrxTree_SetPaintCallbackW(hwnd, record) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SETPAINTCALLBACK, 0, (const TreePaintCallbackW *)(record))
+#define BrxTree_SortChildrenW(hwnd, parent, compare) \
+    BRXTREE_SENDBOOLW_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProcW)(compare))
+
+/* ------------------------------------------------------------------ */
+/* Decoding WM_COMMAND from a tree control, and its click codes.       */
+/* ------------------------------------------------------------------ */
+
+#define BRXTREE_NOTIFYCODE(wParam)   ((int)HIWORD(wParam))
+#define BRXTREE_NOTIFYID(wParam)     ((int)LOWORD(wParam))
+#define BRXTREE_NOTIFYHWND(lParam)   ((HWND)(lParam))
+
+/* Buttons of the click codes; also the values of
+ * TreeDragInfo.mouseButtonState. */
+#define BRXBUTTON_LEFT   1
+#define BRXBUTTON_MIDDLE 2
+#define BRXBUTTON_RIGHT  3
+
+/* Regions of the click codes. */
+#define BRXREGION_ITEMBITMAP  0
+#define BRXREGION_STATEBITMAP 1
+#define BRXREGION_LINES       2
+#define BRXREGION_BUTTON      3
+#define BRXREGION_LABELBITMAP 4
+#define BRXREGION_TEXT        5
+#define BRXREGION_TITLE       6
+
+/* TRUE for the codes 30 to 85 that report a mouse press (the keys that
+ * reuse 33 and 45 included). The click macros below evaluate their
+ * argument more than once. */
+#define BRXTREE_ISCLICKCODE(code) \
+    ((code) >= BRXN_LCLICKITEMBITMAP && (code) <= BRXN_RDBLCLKTEXT && (code) % 10 <= BRXREGION_TITLE \
+     && !(((code) / 10) % 2 == 0 && (code) % 10 == BRXREGION_TITLE))
+/* BRXBUTTON_LEFT, _MIDDLE or _RIGHT. */
+#define BRXTREE_CLICKBUTTON(code)   (((code) - BRXN_LCLICKITEMBITMAP) / 20 + BRXBUTTON_LEFT)
+/* TRUE for a double click. */
+#define BRXTREE_CLICKISDOUBLE(code) ((BOOL)((((code) - BRXN_LCLICKITEMBITMAP) % 20) >= 10))
+/* One of the BRXREGION_ values. */
+#define BRXTREE_CLICKREGION(code)   ((code) % 10)
+/* The code of a press of button (BRXBUTTON_) on region (BRXREGION_). */
+#define BRXTREE_CLICKCODE(button, isDouble, region) \
+    (BRXN_LCLICKITEMBITMAP + ((button) - BRXBUTTON_LEFT) * 20 + ((isDouble) ? 10 : 0) + (region))
 
 #endif /* BRXTREE_H */

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Configures and builds the control for the given architectures (default:
-# both) into build/<arch>.
+# Configures and builds the control with the presets of CMakePresets.json.
+# Arguments are preset names (gcc-i686-debug, clang-x86_64-release, ...;
+# cmake --list-presets lists them) or the short names of the release
+# builds, which are also their folders: i686 and x86_64 (GCC, into
+# build/i686 and build/x86_64), clang-i686 and clang-x86_64 (clang, into
+# build/clang-i686 and build/clang-x86_64). Default: i686 and x86_64.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-arches=("$@")
-[ ${#arches[@]} -gt 0 ] || arches=(i686 x86_64)
-for arch in "${arches[@]}"; do
-    dir="$root/build/$arch"
-    cmake -S "$root" -B "$dir" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch.cmake" -DBRXTREE_BUILD_TESTS=ON >/dev/null
-    cmake --build "$dir" -- -j"$(nproc)" >/dev/null || cmake --build "$dir"
+builds=("$@")
+[ ${#builds[@]} -gt 0 ] || builds=(i686 x86_64)
+cd "$root"
+for build in "${builds[@]}"; do
+    case "$build" in
+        i686|x86_64) preset="gcc-$build-release" ;;
+        clang-i686|clang-x86_64) preset="$build-release" ;;
+        *) preset="$build" ;;
+    esac
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)" >/dev/null || cmake --build --preset "$preset"
 done

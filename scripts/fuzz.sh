@@ -4,7 +4,7 @@
 # the fuzzer feeds the control only its own input and drops the real
 # pointer's, so that programs beside it do not change its runs.
 #
-#   scripts/fuzz.sh [--build i686|x86_64|both] [--seed FIRST] [--seeds N]
+#   scripts/fuzz.sh [--build i686|x86_64|clang-i686|clang-x86_64|both] [--seed FIRST] [--seeds N]
 #                   [--messages N] [--jobs N] [--no-heap-checks] [--trace]
 #
 # Defaults: both builds, seeds 1 to 100, 10,000 messages each, one job per

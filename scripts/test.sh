@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds both architectures and runs every test under Wine.
+# Builds the control with GCC and with clang for both architectures and
+# runs every test of each build under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh" i686 x86_64
+builds=(i686 x86_64 clang-i686 clang-x86_64)
+"$root/scripts/build.sh" "${builds[@]}"
 . "$root/scripts/wine-env.sh"
 brxtree_prepare_prefix
 brxtree_start_wineserver
@@ -10,8 +12,8 @@ trap brxtree_stop_wineserver EXIT
 # One test program at a time: the programs share the Wine desktop, and
 # focus, capture and the foreground window are desktop-wide.
 status=0
-for arch in i686 x86_64; do
-    echo "== tests, $arch"
-    ctest --test-dir "$root/build/$arch" --no-tests=error --output-on-failure || status=1
+for build in "${builds[@]}"; do
+    echo "== tests, $build"
+    ctest --test-dir "$root/build/$build" --no-tests=error --output-on-failure || status=1
 done
 exit $status

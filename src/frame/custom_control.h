@@ -7,5 +7,6 @@
 
 // The control has no size that follows from a text: always -1.
 INT CALLBACK sizeToText(DWORD style, DWORD extendedStyle, HFONT font, LPSTR text);
+INT CALLBACK sizeToTextW(DWORD style, DWORD extendedStyle, HFONT font, LPWSTR text);
 
 #endif

@@ -1,5 +1,5 @@
 // The exported registration functions: the system-wide hook, the private
-// class with the thread hook, and the removal of a hook. A registration
+// classes with the thread hook, and the removal of a hook. A registration
 // whose hook is in place already succeeds without installing another.
 #include "brxtree.h"
 #include "frame/hook_registry.h"
@@ -20,6 +20,9 @@ BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance)
         REPORT_FAILURE("BrixamTreeControl32 (private) could not be registered");
         return FALSE;
     }
+    // As at process attach, the ANSI class decides the result.
+    if (!registerTreeClassW(BRXTREE_PRIVATE_CLASSNAMEW, CS_DBLCLKS, instance, instance))
+        REPORT_FAILURE("BrixamTreeControlW (private) could not be registered");
     // On Win32s the system-wide hook installed at process attach serves.
     if (libraryAttached == 1 && isWin32s())
         return TRUE;
@@ -32,7 +35,7 @@ BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance)
 }
 
 // Removes the calling thread's hook, or else the system-wide one. The
-// private class stays registered until the application ends.
+// private classes stay registered until the application ends.
 BOOL WINAPI BrxTree_UnregisterApp2(HINSTANCE)
 {
     if (isWin32s() && libraryAttached)

@@ -24,6 +24,8 @@ bool isWin32s();
 // the class exists already, it counts as registered if GetClassInfoA with
 // lookupInstance finds it.
 bool registerTreeClass(const char *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance);
+// The same for a wide class, whose windows keep UTF-16 texts.
+bool registerTreeClassW(const wchar_t *name, UINT style, HINSTANCE instance, HINSTANCE lookupInstance);
 
 // Receives the source file name, a line number and a message at each
 // failure; nothing in the system reads it.

@@ -1,6 +1,7 @@
 // Creation and destruction of a tree control.
 #include <string.h>
 
+#include "access/access_object.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
 #include "input/mouse_mode.h"
@@ -23,13 +24,21 @@ const SampleItem SAMPLE_TREE[] = {
     {"Item Six", 3},   {"Item Seven", 2}, {"Item Eight", 2}, {"Item Nine", 1},  {"Item Ten", 1},
 };
 
-void fillSampleTree(HWND hwnd)
+// A wide control takes the same (plain ASCII) texts in UTF-16.
+void fillSampleTree(const TreeControl *tc)
 {
-    SendMessageA(hwnd, BRXM_SETSHOWBUTTONS, 0, 0);
+    HWND hwnd = tc->hwnd;
+    sendMessageAs(tc, hwnd, BRXM_SETSHOWBUTTONS, 0, 0);
     for (const SampleItem &sample : SAMPLE_TREE) {
-        LRESULT index = SendMessageA(hwnd, BRXM_ADDITEM, 0, (LPARAM)sample.text);
+        wchar_t wideText[16];
+        int n = 0;
+        for (; sample.text[n]; ++n)
+            wideText[n] = (wchar_t)(unsigned char)sample.text[n];
+        wideText[n] = L'\0';
+        LPARAM text = tc->wide ? (LPARAM)wideText : (LPARAM)sample.text;
+        LRESULT index = sendMessageAs(tc, hwnd, BRXM_ADDITEM, 0, text);
         if (sample.level != 0)
-            SendMessageA(hwnd, BRXM_SETLEVEL, (WPARAM)index, sample.level);
+            sendMessageAs(tc, hwnd, BRXM_SETLEVEL, (WPARAM)index, sample.level);
     }
 }
 
@@ -52,6 +61,7 @@ bool isDialogEditorHost(HWND control)
     return false;
 }
 
+// Only the style is read, which CREATESTRUCTW keeps at the same place.
 LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
 {
     HWND hwnd = tc->hwnd;
@@ -71,7 +81,7 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     if (!setColumns(tc, 0, nullptr))
         return -1;
     tc->win16Indexes = (GetVersion() & 0x80000000u) ? 1 : 0;
-    SendMessageA(hwnd, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FONT), 0);
+    sendMessageAs(tc, hwnd, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FONT), 0);
     setHeaderFont(tc, (HFONT)GetStockObject(SYSTEM_FONT), 0);
 
     tc->defaultButtonBitmap = LoadBitmapA(libraryInstance, MAKEINTRESOURCEA(IDB_BUTTON_STRIP));
@@ -88,7 +98,7 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     refreshColors(tc, nullptr);
 
     if (isDialogEditorHost(hwnd))
-        fillSampleTree(hwnd);
+        fillSampleTree(tc);
     return 0;
 }
 
@@ -97,6 +107,7 @@ void releaseContents(TreeControl *tc)
     if (tc->contentsReleased)
         return;
     tc->contentsReleased = 1;
+    disconnectAccessible(tc);
     resetContent(tc);
     if (tc->defaultButtonBitmap) {
         if (tc->buttonBitmap == tc->defaultButtonBitmap)
@@ -110,6 +121,7 @@ void releaseContents(TreeControl *tc)
 
 void onDestroy(TreeControl *tc)
 {
+    disconnectAccessible(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
     // Destroyed from inside one of its own messages (a parent acting on a

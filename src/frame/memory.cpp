@@ -33,6 +33,26 @@ long memoryLiveBlocks()
     return liveBlocks;
 }
 
+bool memoryRefuses()
+{
+    return allocationRefused();
+}
+
+void memoryCountLiveBlocks(long delta)
+{
+    liveBlocks += delta;
+}
+
+void *memoryRawAlloc(size_t bytes)
+{
+    return malloc(bytes ? bytes : 1);
+}
+
+void memoryRawFree(void *block)
+{
+    free(block);
+}
+
 void *heapAlloc(size_t bytes)
 {
     if (allocationRefused())

@@ -17,6 +17,15 @@ char *heapCopyText(const char *text);           // null on failure
 void *localAllocZeroed(size_t bytes);
 void  localFree(void *block);
 
+// For allocators that hand out pieces of larger blocks (items/item_memory.h):
+// whether the seam refuses the allocation being made (it counts as one),
+// the live-block count of the pieces, and the larger blocks themselves,
+// which are neither counted nor refused.
+bool  memoryRefuses();
+void  memoryCountLiveBlocks(long delta);
+void *memoryRawAlloc(size_t bytes);
+void  memoryRawFree(void *block);
+
 // Test control: the k-th allocation from now on fails (1 = the next one);
 // 0 switches failing off. Counts every allocation and resize of the seam.
 void memoryFailAllocation(long k);

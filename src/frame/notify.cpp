@@ -9,19 +9,24 @@ bool notifyStyle(HWND control)
 
 }  // namespace
 
-void sendNotification(HWND control, int code)
+void sendNotificationAs(HWND control, int code, bool wide)
 {
     HWND parent = GetParent(control);
     if (!parent)
         return;
     WORD id = LOWORD(GetDlgCtrlID(control));
-    SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)control);
+    sendMessageAs(wide, parent, WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)control);
 }
 
-void sendGatedNotification(HWND control, int code)
+void sendGatedNotificationAs(HWND control, int code, bool wide)
 {
     if (notifyStyle(control))
-        sendNotification(control, code);
+        sendNotificationAs(control, code, wide);
+}
+
+void sendNotification(HWND control, int code)
+{
+    sendNotificationAs(control, code, IsWindowUnicode(control) != FALSE);
 }
 
 void endChildBeforeChange(TreeControl *tc)

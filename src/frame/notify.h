@@ -5,14 +5,21 @@
 
 #include "frame/tree_control.h"
 
-// Sends code whatever the style (focus, drag, column-resize, key codes).
-void sendNotification(HWND control, int code);
+// Sends code whatever the style (focus, drag, column-resize, key codes),
+// with SendMessageW when wide.
+void sendNotificationAs(HWND control, int code, bool wide);
 
 // Sends code only while the window style has BRXTREESTYLE_NOTIFY.
-void sendGatedNotification(HWND control, int code);
+void sendGatedNotificationAs(HWND control, int code, bool wide);
 
-inline void sendNotification(const TreeControl *tc, int code) { sendNotification(tc->hwnd, code); }
-inline void sendGatedNotification(const TreeControl *tc, int code) { sendGatedNotification(tc->hwnd, code); }
+// For a control known only by its window: in the window's own encoding.
+void sendNotification(HWND control, int code);
+
+inline void sendNotification(const TreeControl *tc, int code) { sendNotificationAs(tc->hwnd, code, tc->wide != 0); }
+inline void sendGatedNotification(const TreeControl *tc, int code)
+{
+    sendGatedNotificationAs(tc->hwnd, code, tc->wide != 0);
+}
 
 // Asks the parent to end its child windows before the control changes,
 // while the control is visible and redraws.

@@ -5,6 +5,8 @@
 // that call return 0 so that the default processing happens once.
 #include "frame/style_dialog.h"
 
+#include <stddef.h>
+
 #include "brxtree.h"
 #include "frame/library.h"
 #include "frame/memory.h"
@@ -239,4 +241,12 @@ BOOL CALLBACK showStyleDialog(HWND parent, LPCCSTYLEA style)
 {
     return (BOOL)DialogBoxParamA(libraryInstance, MAKEINTRESOURCEA(IDD_STYLE_DIALOG), parent,
                                  styleDialogProc, (LPARAM)style);
+}
+
+// The dialog reads and writes only the style, which both records keep
+// first; the text of the record is not the dialog's concern.
+BOOL CALLBACK showStyleDialogW(HWND parent, LPCCSTYLEW style)
+{
+    static_assert(offsetof(CCSTYLEW, flStyle) == offsetof(CCSTYLEA, flStyle), "the style comes first in both");
+    return showStyleDialog(parent, (LPCCSTYLEA)(void *)style);
 }

@@ -9,7 +9,8 @@
 // One per open style dialog, kept in the dialog's DWLP_USER word.
 struct StyleDialogState {
     HWND      dialog;
-    CCSTYLEA *styleRecord;    // the resource editor's record, written at OK
+    CCSTYLEA *styleRecord;    // the resource editor's record, written at OK;
+                              // only flStyle, first in CCSTYLEW too
     DWORD     workingStyle;   // the style being edited
     HBRUSH    faceBrush;      // background of the dialog's controls
 };
@@ -21,6 +22,8 @@ extern LONG styleDialogDefaultPending;
 // Runs the dialog modally: 1 after OK (the record's style then holds the
 // new style), 0 after Cancel, -1 when the dialog cannot be created.
 BOOL CALLBACK showStyleDialog(HWND parent, LPCCSTYLEA style);
+// The same for a Unicode editor's record.
+BOOL CALLBACK showStyleDialogW(HWND parent, LPCCSTYLEW style);
 
 INT_PTR CALLBACK styleDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT styleDialogWndProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

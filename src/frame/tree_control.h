@@ -6,7 +6,11 @@
 
 #include <windows.h>
 #include <stddef.h>
+#include "access/access_state.h"
 #include "brxtree.h"
+#include "frame/window_encoding.h"
+#include "items/item_memory.h"
+#include "items/row_positions.h"
 
 // Bits of TreeItem::flags.
 enum : DWORD {
@@ -35,7 +39,7 @@ struct TreeItem {
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
     LPARAM  data;
-    char   *texts[1];      // really columnCount slots
+    char   *texts[1];      // really columnCount slots; UTF-16 in a wide control
 };
 
 inline size_t treeItemSize(int columnCount)
@@ -148,6 +152,20 @@ struct TreeControl {
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.
     int         contentsReleased;
+    // Scroll bars whose new range waits for the next non-client paint
+    // (bits 1 << SB_HORZ and 1 << SB_VERT); WM_NCPAINT clears them.
+    int         scrollBarsToDraw;
+    // Shown rows by item index for long lists; a cache that queries build
+    // and every change keeps in step (items/row_positions.h).
+    mutable RowCache rows;
+    // Where the item records and their texts live.
+    ItemMemory  itemMemory;
+    // What the control keeps for assistive technology.
+    AccessState access;
+    // Set when a window of the wide classes made the record: its texts and
+    // titles are UTF-16 (items/text_encoding.h), its default processing
+    // and the messages it sends use the W functions.
+    int         wide;
 };
 
 // The window style, read at the moment of each action.
@@ -164,6 +182,17 @@ inline bool hasStyle(const TreeControl *tc, LONG bits)
 inline bool validIndex(const TreeControl *tc, int index)
 {
     return index >= 0 && index < tc->itemCount;
+}
+
+// Default processing, and messages sent, in the window's own encoding.
+inline LRESULT defaultWindowProc(const TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return defaultWindowProc(tc->wide != 0, tc->hwnd, message, wParam, lParam);
+}
+
+inline LRESULT sendMessageAs(const TreeControl *tc, HWND to, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return sendMessageAs(tc->wide != 0, to, message, wParam, lParam);
 }
 
 // An argument taken as a signed 16-bit value when the control runs with

@@ -1,8 +1,11 @@
-// treeWindowProc: finds the window's record, creates it on the first
-// message and releases it on the last, and routes every message to the
-// one function that handles it.
+// treeWindowProc and treeWindowProcW: find the window's record, create it
+// on the first message and release it on the last, and route every message
+// to the one function that handles it. The two differ only in the encoding
+// the record is made with.
 #include "frame/window_proc.h"
 
+#include "access/access_events.h"
+#include "access/access_object.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
@@ -12,6 +15,7 @@
 #include "input/mouse_mode.h"
 #include "input/scrolling.h"
 #include "items/message_table.h"
+#include "paint/geometry.h"
 #include "paint/paint_control.h"
 
 namespace {
@@ -21,7 +25,7 @@ const UINT WM_CTLCOLOR_LEGACY = 0x0019;
 
 const LONG_PTR RECORD_RELEASED = -1;
 
-TreeControl *allocateRecord(HWND hwnd)
+TreeControl *allocateRecord(HWND hwnd, bool wide)
 {
     TreeControl *tc = (TreeControl *)localAllocZeroed(sizeof(TreeControl));
     if (!tc)
@@ -29,6 +33,7 @@ TreeControl *allocateRecord(HWND hwnd)
     SetWindowLongPtrA(hwnd, 0, (LONG_PTR)tc);
     tc->hwnd = hwnd;
     tc->showLines = 1;
+    tc->wide = wide ? 1 : 0;
     return tc;
 }
 
@@ -41,15 +46,14 @@ LRESULT releaseRecord(TreeControl *tc, WPARAM wParam, LPARAM lParam)
     HWND hwnd = tc->hwnd;
     SetWindowLongPtrA(hwnd, 0, RECORD_RELEASED);
     tc->releasePending = 1;
-    return DefWindowProcA(hwnd, WM_NCDESTROY, wParam, lParam);
+    return defaultWindowProc(tc, WM_NCDESTROY, wParam, lParam);
 }
 
 // Standard messages. Custom messages go through the message table.
 LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND hwnd = tc->hwnd;
     if (tc->destroyed && message != WM_NCDESTROY)
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return defaultWindowProc(tc, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:         return onCreate(tc, (const CREATESTRUCTA *)lParam);
     case WM_DESTROY:        onDestroy(tc); return 0;
@@ -62,12 +66,13 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_CLOSE:          onClose(tc); return 0;
     case WM_ERASEBKGND:     return 1;  // the paint covers every pixel
     case WM_SHOWWINDOW:     onShowWindow(tc, wParam); return 0;
-    case WM_GETMINMAXINFO:  return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_GETMINMAXINFO:  return defaultWindowProc(tc, message, wParam, lParam);
     case WM_SETFONT:        onSetFont(tc, (HFONT)wParam, lParam); return 0;
     case WM_GETFONT:        return (LRESULT)tc->font;
-    case WM_NCCREATE:       return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_NCCREATE:       return defaultWindowProc(tc, message, wParam, lParam);
     case WM_NCDESTROY:      return releaseRecord(tc, wParam, lParam);
     case WM_PRINT:          paintMessage(tc, (HDC)wParam); return 0;
+    case WM_NCPAINT:        return onNcPaint(tc, wParam, lParam);
 
     case WM_LBUTTONDOWN:    onButtonDown(tc, BUTTON_LEFT, 0, wParam, lParam); return 0;
     case WM_LBUTTONDBLCLK:  onButtonDown(tc, BUTTON_LEFT, 1, wParam, lParam); return 0;
@@ -88,6 +93,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
+    case WM_GETOBJECT:      return onGetObject(tc, wParam, lParam);
 
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:
@@ -107,32 +113,54 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     default:
         if (isTreeMessage(message))
             return dispatchTreeMessage(tc, message, wParam, lParam);
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return defaultWindowProc(tc, message, wParam, lParam);
     }
+}
+
+LRESULT handleMessage(bool wide, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LONG_PTR word = GetWindowLongPtrA(hwnd, 0);
+    if (word == RECORD_RELEASED)
+        return defaultWindowProc(wide, hwnd, message, wParam, lParam);
+
+    TreeControl *tc = (TreeControl *)word;
+    if (!tc) {
+        if (message != WM_NCCREATE && message != WM_GETMINMAXINFO)
+            return 0;
+        tc = allocateRecord(hwnd, wide);
+        if (!tc)
+            return 0;
+    }
+
+    holdRecord(tc);
+    LRESULT result = routeMessage(tc, message, wParam, lParam);
+    releaseHeldRecord(tc);
+    return result;
 }
 
 }  // namespace
 
 LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LONG_PTR word = GetWindowLongPtrA(hwnd, 0);
-    if (word == RECORD_RELEASED)
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    return handleMessage(false, hwnd, message, wParam, lParam);
+}
 
-    TreeControl *tc = (TreeControl *)word;
-    if (!tc) {
-        if (message != WM_NCCREATE && message != WM_GETMINMAXINFO)
-            return 0;
-        tc = allocateRecord(hwnd);
-        if (!tc)
-            return 0;
-    }
+LRESULT CALLBACK treeWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return handleMessage(true, hwnd, message, wParam, lParam);
+}
 
+void holdRecord(TreeControl *tc)
+{
     ++tc->messageDepth;
-    LRESULT result = routeMessage(tc, message, wParam, lParam);
+}
+
+void releaseHeldRecord(TreeControl *tc)
+{
+    if (tc->messageDepth == 1)
+        accessMessageDone(tc);
     if (--tc->messageDepth == 0 && tc->releasePending) {
         releaseContents(tc);
         localFree(tc);
     }
-    return result;
 }

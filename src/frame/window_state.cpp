@@ -1,4 +1,5 @@
 // Size, focus, enabling, redraw, visibility, font and close.
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "frame/standard_messages.h"
 #include "input/mouse_mode.h"
@@ -28,6 +29,7 @@ void onSetFocus(TreeControl *tc)
     if (child)
         SetFocus(child);
     invalidateRows(tc, tc->caretIndex, 0);
+    accessCaretEvent(tc);
     sendNotification(tc, BRXN_SETFOCUS);
 }
 
@@ -42,12 +44,14 @@ void onEnable(TreeControl *tc)
 {
     endChildBeforeChange(tc);
     invalidateRows(tc, 0, 1);
+    accessEvent(tc, EVENT_OBJECT_STATECHANGE, -1);
 }
 
 void onSetRedraw(TreeControl *tc, WPARAM redraw)
 {
     endChildBeforeChange(tc);
     tc->redrawEnabled = flagArgument(redraw);
+    accessRedrawEvent(tc);
     if (tc->redrawEnabled) {
         updateVScrollBar(tc);
         updateHScrollBar(tc);
@@ -82,13 +86,13 @@ void onClose(TreeControl *tc)
 {
     HWND parent = GetParent(tc->hwnd);
     if (parent)
-        SendMessageA(parent, WM_COMMAND, IDCANCEL, 0);
+        sendMessageAs(tc, parent, WM_COMMAND, IDCANCEL, 0);
 }
 
 LRESULT forwardToParent(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND parent = GetParent(tc->hwnd);
     if (!parent)
-        return DefWindowProcA(tc->hwnd, message, wParam, lParam);
-    return SendMessageA(parent, message, wParam, lParam);
+        return defaultWindowProc(tc, message, wParam, lParam);
+    return sendMessageAs(tc, parent, message, wParam, lParam);
 }

@@ -13,12 +13,12 @@ const UINT AUTO_SCROLL_INTERVAL = 0;   // the shortest the system allows
 
 void CALLBACK verticalTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
-    SendMessageA(hwnd, WM_TIMER, id, (LPARAM)verticalTimerProc);
+    sendMessageAs(IsWindowUnicode(hwnd) != FALSE, hwnd, WM_TIMER, id, (LPARAM)verticalTimerProc);
 }
 
 void CALLBACK horizontalTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
-    SendMessageA(hwnd, WM_TIMER, id, (LPARAM)horizontalTimerProc);
+    sendMessageAs(IsWindowUnicode(hwnd) != FALSE, hwnd, WM_TIMER, id, (LPARAM)horizontalTimerProc);
 }
 
 void startTimer(TreeControl *tc, TIMERPROC callback)
@@ -31,11 +31,7 @@ void startTimer(TreeControl *tc, TIMERPROC callback)
 // caret), or -1.
 int nextShownAfterCaret(const TreeControl *tc)
 {
-    int start = tc->caretIndex < 0 ? 0 : tc->caretIndex + 1;
-    for (int i = start; i < tc->itemCount; ++i)
-        if (isShown(tc, i))
-            return i;
-    return -1;
+    return nextShownItem(tc, tc->caretIndex < 0 ? 0 : tc->caretIndex + 1);
 }
 
 // The last shown item before the caret, or -1.
@@ -43,10 +39,7 @@ int previousShownBeforeCaret(const TreeControl *tc)
 {
     if (tc->caretIndex <= 0 || tc->caretIndex >= tc->itemCount)
         return -1;
-    for (int i = tc->caretIndex - 1; i >= 0; --i)
-        if (isShown(tc, i))
-            return i;
-    return -1;
+    return previousShownItem(tc, tc->caretIndex - 1);
 }
 
 }  // namespace

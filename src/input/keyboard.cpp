@@ -25,7 +25,7 @@ bool offerKeyToParent(TreeControl *tc, WPARAM key, int *index)
     if (!hasStyle(tc, BRXTREESTYLE_WANTKEYBOARDINPUT) || !parent)
         return true;
     WPARAM request = MAKEWPARAM(LOWORD(key), LOWORD(tc->caretIndex));
-    LRESULT answer = SendMessageA(parent, WM_VKEYTOITEM, request, (LPARAM)tc->hwnd);
+    LRESULT answer = sendMessageAs(tc, parent, WM_VKEYTOITEM, request, (LPARAM)tc->hwnd);
     if (answer == VKEY_HANDLED)
         return false;
     if (answer == VKEY_DEFAULT)

@@ -48,6 +48,26 @@ int horizontalTarget(const TreeControl *tc, int code, int thumb, int width)
     }
 }
 
+// The thumb position of a scroll request. The message carries 16 bits;
+// when they are the low word of the bar's 32-bit track position, the
+// request comes from a drag of the bar's own thumb and the track position
+// is taken, so that a drag reaches every row of a list longer than 32,767
+// rows. Any other value is read as the signed 16-bit value it is.
+int thumbPosition(const TreeControl *tc, int bar, WPARAM request)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_TRACKPOS;
+    if (GetScrollInfo(tc->hwnd, bar, &info) && LOWORD(info.nTrackPos) == HIWORD(request))
+        return info.nTrackPos;
+    return (short)HIWORD(request);
+}
+
+bool isThumbCode(int code)
+{
+    return code == SB_THUMBPOSITION || code == SB_THUMBTRACK;
+}
+
 }  // namespace
 
 void onVScroll(TreeControl *tc, WPARAM request, LPARAM bar)
@@ -61,7 +81,8 @@ void onVScroll(TreeControl *tc, WPARAM request, LPARAM bar)
     }
     if (tc->shownCount < 1)
         return;
-    int top = itemAtShownPosition(tc, verticalTarget(tc, code, (short)HIWORD(request)));
+    int thumb = isThumbCode(code) ? thumbPosition(tc, SB_VERT, request) : 0;
+    int top = itemAtShownPosition(tc, verticalTarget(tc, code, thumb));
     if (top == tc->topIndex)
         return;
     // The scroll bar is not disturbed while it moves the view itself.
@@ -81,7 +102,8 @@ void onHScroll(TreeControl *tc, WPARAM request, LPARAM bar)
         updateHScrollBar(tc);
         return;
     }
-    int position = horizontalTarget(tc, code, (short)HIWORD(request), width);
+    int thumb = isThumbCode(code) ? thumbPosition(tc, SB_HORZ, request) : 0;
+    int position = horizontalTarget(tc, code, thumb, width);
     position = clamp(position, 0, tc->hExtent - width);
     if (position == tc->hScrollPos)
         return;

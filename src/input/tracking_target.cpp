@@ -10,10 +10,8 @@ namespace {
 // The last item with the shown bit, or item 0 when none is shown.
 int lastShownItem(const TreeControl *tc)
 {
-    for (int i = tc->itemCount - 1; i >= 0; --i)
-        if (isShown(tc, i))
-            return i;
-    return 0;
+    int last = previousShownItem(tc, tc->itemCount - 1);
+    return last >= 0 ? last : 0;
 }
 
 // The item after the last fully visible row, or the last shown item.

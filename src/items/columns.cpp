@@ -1,10 +1,9 @@
 #include "items/columns.h"
 
-#include <string.h>
-
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "input/mouse_mode.h"
+#include "items/text_encoding.h"
 #include "paint/geometry.h"
 
 namespace {
@@ -79,7 +78,7 @@ int setColumnTitle(TreeControl *tc, const char *title)
 {
     char *copy = nullptr;
     if (title) {
-        copy = heapCopyText(title);
+        copy = heapCopyTextAs(tc->wide != 0, title);
         if (!copy)
             return 0;
     }
@@ -92,25 +91,22 @@ int setColumnTitle(TreeControl *tc, const char *title)
 
 int getColumnTitle(const TreeControl *tc, int size, char *buffer)
 {
-    // A buffer without room for the terminator receives nothing.
+    // A buffer without room for the terminator receives nothing. Sizes
+    // count the units of the control's encoding.
     if (size <= 0)
         return 0;
-    buffer[0] = '\0';
+    bool wide = tc->wide != 0;
+    clearTextBuffer(wide, buffer);
     const char *title = currentTitle(tc);
     if (!title)
         return 0;
-    size_t length = strlen(title);
-    if (length > (size_t)size - 1)
-        length = (size_t)size - 1;
-    memcpy(buffer, title, length);
-    buffer[length] = '\0';
-    return (int)length;
+    return copyTextPrefix(wide, buffer, title, size);
 }
 
 int getColumnTitleLength(const TreeControl *tc)
 {
     const char *title = currentTitle(tc);
-    return title ? (int)strlen(title) : 0;
+    return title ? (int)textLength(tc->wide != 0, title) : 0;
 }
 
 void setTextColumn(TreeControl *tc, int column)

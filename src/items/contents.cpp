@@ -1,12 +1,12 @@
 #include "items/contents.h"
 
-#include <string.h>
-
+#include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/selection.h"
+#include "items/text_encoding.h"
 #include "paint/geometry.h"
 
 namespace {
@@ -20,13 +20,12 @@ const char *columnText(const TreeControl *tc, int index)
 
 int getItemText(const TreeControl *tc, int index, char *buffer)
 {
-    buffer[0] = '\0';
+    bool wide = tc->wide != 0;
+    clearTextBuffer(wide, buffer);
     if (!validIndex(tc, index))
         return -1;
     const char *text = columnText(tc, index);
-    if (text)
-        strcpy(buffer, text);
-    return (int)strlen(buffer);
+    return text ? copyWholeText(wide, buffer, text) : 0;
 }
 
 int setItemText(TreeControl *tc, int index, const char *text)
@@ -35,14 +34,15 @@ int setItemText(TreeControl *tc, int index, const char *text)
         return 0;
     char *copy = nullptr;
     if (text) {
-        copy = heapCopyText(text);
+        copy = itemTextCopy(tc, text);
         if (!copy)
             return 0;
     }
     char *&slot = tc->items[index]->texts[tc->textColumn];
-    heapFree(slot);
+    itemTextFree(tc, slot);
     slot = copy;
     invalidateRows(tc, index, 0);
+    accessItemEvent(tc, tc->textColumn == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
     return 1;
 }
 
@@ -51,7 +51,7 @@ int getItemTextLength(const TreeControl *tc, int index)
     if (!validIndex(tc, index))
         return -1;
     const char *text = columnText(tc, index);
-    return text ? (int)strlen(text) : 0;
+    return text ? (int)textLength(tc->wide != 0, text) : 0;
 }
 
 LRESULT getItemData(const TreeControl *tc, int index)

@@ -8,14 +8,22 @@
 
 namespace {
 
-void freeItemRecord(const TreeControl *tc, TreeItem *item)
+void freeItemRecord(TreeControl *tc, TreeItem *item)
 {
     for (int c = 0; c < tc->columnCount; ++c)
-        heapFree(item->texts[c]);
-    heapFree(item);
+        itemTextFree(tc, item->texts[c]);
+    itemBlockFree(tc, item, treeItemSize(tc->columnCount));
 }
 
-// One free slot at the end of the array, growing it by a fixed step.
+// Slots the array grows by and keeps spare: a fixed step, or an eighth of
+// the items in a long list, so that growing to n items copies the array
+// O(n) times in all rather than once every fixed step.
+int arrayStep(int itemCount)
+{
+    return itemCount / 8 > ITEM_ARRAY_STEP ? itemCount / 8 : ITEM_ARRAY_STEP;
+}
+
+// One free slot at the end of the array, growing it by a step.
 bool reserveSlot(TreeControl *tc)
 {
     if (!tc->items) {
@@ -28,12 +36,13 @@ bool reserveSlot(TreeControl *tc)
     }
     if (tc->spareSlots > 0)
         return true;
-    size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    int step = arrayStep(tc->itemCount);
+    size_t slots = (size_t)tc->itemCount + (size_t)step;
     TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
     if (!array)
         return false;
     tc->items = array;
-    tc->spareSlots = ITEM_ARRAY_STEP;
+    tc->spareSlots = step;
     return true;
 }
 
@@ -99,11 +108,14 @@ void shiftIndexesForRemoval(TreeControl *tc, int index)
     shiftHeldIndexesForRemoval(tc, index);
 }
 
-// An array made for an insertion that did not happen goes again: a
-// control without items has none.
+// The array and the item memory taken for an insertion that did not
+// happen go again: a control without items keeps neither.
 void dropEmptyArray(TreeControl *tc)
 {
-    if (tc->itemCount == 0 && tc->items) {
+    if (tc->itemCount != 0)
+        return;
+    itemMemoryRelease(tc);
+    if (tc->items) {
         heapFree(tc->items);
         tc->items = nullptr;
         tc->spareSlots = 0;
@@ -132,12 +144,16 @@ void forgetItemIndexes(TreeControl *tc)
 
 bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation)
 {
+    reservation->text = text;
+    reservation->releases = tc->itemMemory.releases;
     reservation->columns = tc->columnCount;
-    reservation->item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
-    if (!reservation->item)
+    reservation->item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
+    if (!reservation->item) {
+        dropEmptyArray(tc);
         return false;
+    }
     if (text) {
-        reservation->item->texts[0] = heapCopyText(text);
+        reservation->item->texts[0] = itemTextCopy(tc, text);
         if (!reservation->item->texts[0]) {
             releaseItemReservation(tc, reservation);
             return false;
@@ -150,11 +166,22 @@ bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation
     return true;
 }
 
+namespace {
+
+// The parent emptied the control while it was asked, and the item memory
+// with the reserved blocks went.
+bool reservationGone(const TreeControl *tc, const ItemReservation *reservation)
+{
+    return reservation->releases != tc->itemMemory.releases;
+}
+
+}  // namespace
+
 void releaseItemReservation(TreeControl *tc, ItemReservation *reservation)
 {
-    if (reservation->item) {
-        heapFree(reservation->item->texts[0]);
-        heapFree(reservation->item);
+    if (reservation->item && !reservationGone(tc, reservation)) {
+        itemTextFree(tc, reservation->item->texts[0]);
+        itemBlockFree(tc, reservation->item, treeItemSize(reservation->columns));
         reservation->item = nullptr;
     }
     dropEmptyArray(tc);
@@ -168,16 +195,20 @@ int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemRe
     // slot for every column there is now, and the array a free slot.
     if (index > tc->itemCount)
         index = tc->itemCount;
+    if (reservationGone(tc, reservation)) {
+        reservation->item = nullptr;
+        if (!reserveItem(tc, reservation->text, reservation))
+            return -1;
+    }
     if (reservation->columns != tc->columnCount) {
         char *text = reservation->item->texts[0];
-        reservation->item->texts[0] = nullptr;
-        heapFree(reservation->item);
-        reservation->item = (TreeItem *)heapAllocZeroed(treeItemSize(tc->columnCount));
+        itemBlockFree(tc, reservation->item, treeItemSize(reservation->columns));
+        reservation->item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
+        reservation->columns = tc->columnCount;
         if (reservation->item)
             reservation->item->texts[0] = text;
         else
-            heapFree(text);
-        reservation->columns = tc->columnCount;
+            itemTextFree(tc, text);
     }
     if (!reservation->item || !roomForOneMore(tc)) {
         releaseItemReservation(tc, reservation);
@@ -199,6 +230,7 @@ int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemRe
     memmove(&tc->items[index + 1], &tc->items[index],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - 1 - index));
     tc->items[index] = item;
+    rowsItemInserted(tc, index);
     return index;
 }
 
@@ -226,17 +258,23 @@ bool removeItemRecord(TreeControl *tc, int index)
     freeItemRecord(tc, item);
     memmove(&tc->items[index], &tc->items[index + 1],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - index));
+    rowsItemRemoved(tc, index);
 
     if (tc->itemCount == 0) {
+        rowsRelease(tc);
+        itemMemoryRelease(tc);
         heapFree(tc->items);
         tc->items = nullptr;
         tc->spareSlots = 0;
-    } else if (tc->spareSlots > 2 * ITEM_ARRAY_STEP) {
-        size_t slots = (size_t)tc->itemCount + ITEM_ARRAY_STEP;
+    } else if (tc->spareSlots > 2 * arrayStep(tc->itemCount)) {
+        // Shrinking keeps one step spare, so that insertions and removals
+        // that alternate around the point do not resize every time.
+        int step = arrayStep(tc->itemCount);
+        size_t slots = (size_t)tc->itemCount + (size_t)step;
         TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
         if (array) {
             tc->items = array;
-            tc->spareSlots = ITEM_ARRAY_STEP;
+            tc->spareSlots = step;
         }
     }
     return true;
@@ -244,34 +282,16 @@ bool removeItemRecord(TreeControl *tc, int index)
 
 void freeAllItems(TreeControl *tc)
 {
-    for (int i = 0; i < tc->itemCount; ++i)
-        freeItemRecord(tc, tc->items[i]);
+    // Every record and text lives in the control's item memory, which goes
+    // as a whole.
+    itemMemoryRelease(tc);
     heapFree(tc->items);
     tc->items = nullptr;
+    rowsRelease(tc);
 }
 
-int shownPosition(const TreeControl *tc, int index)
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count)
 {
-    if (index < 0 || index >= tc->itemCount)
-        return 0;
-    int position = 0;
-    for (int i = 0; i < index; ++i)
-        if (tc->items[i]->flags & ITEM_SHOWN)
-            ++position;
-    return position;
-}
-
-int itemAtShownPosition(const TreeControl *tc, int position)
-{
-    if (position < 0 || position >= tc->shownCount)
-        return 0;
-    int seen = 0;
-    for (int i = 0; i < tc->itemCount; ++i) {
-        if (!(tc->items[i]->flags & ITEM_SHOWN))
-            continue;
-        if (seen == position)
-            return i;
-        ++seen;
-    }
-    return 0;
+    memcpy(&tc->items[first], ordered, sizeof(TreeItem *) * (size_t)count);
+    rowsItemsMoved(tc, first, first + count - 1);
 }

@@ -16,6 +16,8 @@ int  insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const c
 struct ItemReservation {
     TreeItem *item = nullptr;
     int columns = 0;
+    const char *text = nullptr;    // the caller's, to copy again
+    unsigned long releases = 0;    // of the item memory the blocks are in
 };
 bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation);
 void releaseItemReservation(TreeControl *tc, ItemReservation *reservation);
@@ -36,11 +38,14 @@ void freeAllItems(TreeControl *tc);
 // caret 0, the others none.
 void forgetItemIndexes(TreeControl *tc);
 
-// Number of shown items before index; 0 for an index outside the items.
-int  shownPosition(const TreeControl *tc, int index);
+// Writes count item pointers, a new order of the items at first..first+count-1,
+// over that stretch of the array: the one place where items change places
+// without being inserted or removed.
+void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count);
 
-// The shown item with exactly position shown items before it; 0 when none.
-int  itemAtShownPosition(const TreeControl *tc, int position);
+// Shown positions: shownPosition, itemAtShownPosition and the nearest
+// shown items.
+#include "items/row_positions.h"
 
 inline int itemLevel(const TreeControl *tc, int index)
 {

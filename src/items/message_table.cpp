@@ -1,5 +1,6 @@
 #include "items/message_table.h"
 
+#include "access/access_events.h"
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/horizontal.h"
@@ -55,7 +56,7 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
                                                 flagArgument(HIWORD(lParam)));
     case BRXM_ISITEMENABLED:  return isItemEnabled(tc, index32(wParam));
     case BRXM_ENABLEITEM:     return enableItem(tc, index32(wParam), flagArgument(lParam));
-    case BRXM_RESETCONTENT:   resetContent(tc); return 0;
+    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); return 0;
     case BRXM_GETCOUNT:       return tc->itemCount;
 
     // Navigation
@@ -148,6 +149,6 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     case BRXM_SORTCHILDREN:   return sortChildren(tc, indexArgument(tc, wParam), (TreeCompareProc)lParam);
 
     default:
-        return DefWindowProcA(tc->hwnd, message, wParam, lParam);
+        return defaultWindowProc(tc, message, wParam, lParam);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
@@ -21,14 +22,17 @@ bool hasFocus(const TreeControl *tc)
 }
 
 // Sets or clears the selected bit of one item, repainting its row when
-// the bit changes.
-void markSelected(TreeControl *tc, int index, int select)
+// the bit changes; true when it changed.
+bool markSelected(TreeControl *tc, int index, int select, bool announce = true)
 {
     TreeItem *item = tc->items[index];
     if (isSelected(tc, index) == (select != 0))
-        return;
+        return false;
     item->flags ^= ITEM_SELECTED;
     invalidateRows(tc, index, 0);
+    if (announce)
+        accessSelectionEvent(tc, index, select != 0);
+    return true;
 }
 
 void placeCaret(TreeControl *tc, int index)
@@ -39,6 +43,7 @@ void placeCaret(TreeControl *tc, int index)
     tc->caretIndex = index;
     if (focused)
         invalidateRows(tc, index, 0);
+    accessCaretEvent(tc);
 }
 
 // Scrolls so that the shown item is in view: to the top when it lies above
@@ -61,15 +66,12 @@ void scrollCaretIntoView(TreeControl *tc, int index)
 
 int itemInRow(const TreeControl *tc, int row)
 {
-    int seen = 0;
-    for (int i = tc->topIndex; i < tc->itemCount; ++i) {
-        if (!isShown(tc, i))
-            continue;
-        if (seen == row)
-            return i;
-        ++seen;
-    }
-    return -1;
+    if (row < 0 || !validIndex(tc, tc->topIndex))
+        return -1;
+    // Rows show the shown items from topIndex on, so the row's item has
+    // as many shown items before it as the top row plus the row number.
+    int position = shownPosition(tc, tc->topIndex) + row;
+    return position < tc->shownCount ? itemAtShownPosition(tc, position) : -1;
 }
 
 int setCaretIndex(TreeControl *tc, int index)
@@ -121,13 +123,16 @@ int setCurSel(TreeControl *tc, int index)
         return -1;
     if (index == tc->curSel)
         return 0;
+    int previous = tc->curSel;
     if (tc->curSel >= 0) {
         tc->items[tc->curSel]->flags &= ~ITEM_SELECTED;
         invalidateRows(tc, tc->curSel, 0);
     }
     tc->curSel = -1;
-    if (index == -1)
+    if (index == -1) {
+        accessSelectionEvent(tc, previous, false);
         return 0;
+    }
     HeldIndex item(tc, index);
     if (!showItem(tc, index, 1) || item.gone)
         return -1;
@@ -141,6 +146,7 @@ int setCurSel(TreeControl *tc, int index)
     tc->curSel = index;
     tc->items[index]->flags |= ITEM_SELECTED;
     invalidateRows(tc, index, 0);
+    accessSelectionEvent(tc, index, true);
     return 0;
 }
 
@@ -172,8 +178,12 @@ int setSel(TreeControl *tc, int select, int index)
         markSelected(tc, index, select);
         return 0;
     }
+    // Many changes at once are one event.
+    bool changed = false;
     for (int i = 0; i < tc->itemCount; ++i)
-        markSelected(tc, i, select);
+        changed |= markSelected(tc, i, select, false);
+    if (changed)
+        accessEvent(tc, EVENT_OBJECT_SELECTIONWITHIN, -1);
     return 0;
 }
 

@@ -5,8 +5,8 @@
 
 #include "frame/tree_control.h"
 
+// compare is a TreeCompareProcW in a wide control; null sorts by the
+// default comparison of the control's encoding.
 int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare);
-
-LONG CALLBACK defaultCompare(HWND hwnd, LPCSTR first, LPCSTR second);
 
 #endif

@@ -1,5 +1,6 @@
 #include "items/structure.h"
 
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
@@ -54,13 +55,9 @@ void repaintLevelChange(TreeControl *tc, int index, int from, int to)
 // nearest shown item before it, else after it, else to item 0.
 void moveCaretOffHiddenItem(TreeControl *tc, int hidden)
 {
-    int target = -1;
-    for (int j = hidden - 1; j >= 0 && target < 0; --j)
-        if (isShown(tc, j))
-            target = j;
-    for (int j = hidden + 1; j < tc->itemCount && target < 0; ++j)
-        if (isShown(tc, j))
-            target = j;
+    int target = hidden > 0 ? previousShownItem(tc, hidden - 1) : -1;
+    if (target < 0)
+        target = nextShownItem(tc, hidden + 1);
     tc->caretIndex = target >= 0 ? target : 0;
     invalidateRows(tc, hidden, 0);
     invalidateRows(tc, tc->caretIndex, 0);
@@ -73,7 +70,9 @@ int addItem(TreeControl *tc, const char *text)
     int index = insertItemRecord(tc, newItemTemplate(), tc->itemCount, text, 0);
     if (index < 0)
         return -1;
-    return repaintAfterInsertion(tc, index);
+    index = repaintAfterInsertion(tc, index);
+    accessStructureEvent(tc);
+    return index;
 }
 
 int insertItem(TreeControl *tc, int index, const char *text)
@@ -100,7 +99,9 @@ int insertItem(TreeControl *tc, int index, const char *text)
     index = insertReservedItem(tc, newItemTemplate(), index, &reservation, 0);
     if (index < 0)
         return -1;
-    return repaintAfterInsertion(tc, index);
+    index = repaintAfterInsertion(tc, index);
+    accessStructureEvent(tc);
+    return index;
 }
 
 int deleteItem(TreeControl *tc, int index)
@@ -112,6 +113,7 @@ int deleteItem(TreeControl *tc, int index)
     // A collapsed item (or one that is itself hidden) takes its whole
     // subtree with it; an expanded one goes alone.
     bool withSubtree = hasChildren(tc, index) && !isExpanded(tc, index);
+    int caret = tc->caretIndex, countBefore = tc->itemCount;
     HeldIndex item(tc, index, WhenGone::NEXT_ITEM);
     // The parent may delete it itself, with its subtree, while it is asked
     // to end its child windows; otherwise the descendants follow up to
@@ -124,6 +126,9 @@ int deleteItem(TreeControl *tc, int index)
     }
     invalidateRows(tc, parent.index >= 0 ? parent.index : 0, 1);
     updateVScrollBar(tc);
+    accessStructureEvent(tc);
+    if (caret >= index && caret < index + countBefore - tc->itemCount)
+        accessCaretEvent(tc);
     return tc->itemCount;
 }
 
@@ -189,6 +194,7 @@ int setItemLevel(TreeControl *tc, int index, int level)
             invalidateRows(tc, 0, 1);
     }
     repaintLevelChange(tc, index, current, level);
+    accessStructureEvent(tc);
     return 1;
 }
 
@@ -243,6 +249,7 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
 
     int level = itemLevel(tc, index);
     int childLevel = itemLevel(tc, index + 1);
+    int caret = tc->caretIndex;
     for (int j = index + 1; j < tc->itemCount && itemLevel(tc, j) > level; ++j) {
         TreeItem *item = tc->items[j];
         if (expand && !allLevels && item->level > childLevel)
@@ -251,11 +258,13 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
         if (expand && !shown) {
             item->flags |= ITEM_SHOWN;
             ++tc->shownCount;
+            rowsShownChanged(tc, j);
         } else if (!expand && shown) {
             if (j == tc->caretIndex)
                 moveCaretOffHiddenItem(tc, j);
             item->flags &= ~ITEM_SHOWN;
             --tc->shownCount;
+            rowsShownChanged(tc, j);
         }
         // A shallower child met later (levels may jump) lowers the depth
         // that a one-level expansion shows.
@@ -264,6 +273,9 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
     }
     invalidateRows(tc, index, 1);
     updateVScrollBar(tc);
+    accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
+    if (tc->caretIndex != caret)
+        accessCaretEvent(tc);
     return 1;
 }
 
@@ -281,6 +293,7 @@ int enableItem(TreeControl *tc, int index, int enable)
     if (enabled != (enable != 0)) {
         item->flags ^= ITEM_ENABLED;
         invalidateRows(tc, index, 0);
+        accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
     }
     return 1;
 }

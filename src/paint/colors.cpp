@@ -32,7 +32,7 @@ int refreshColors(TreeControl *tc, HDC dc)
     if (!GetWindow(tc->hwnd, GW_CHILD) && parent) {
         COLORREF text, back;
         defaultColors(tc, &text, &back);
-        HBRUSH answer = (HBRUSH)SendMessageA(parent, WM_CTLCOLORLISTBOX, (WPARAM)dc, (LPARAM)tc->hwnd);
+        HBRUSH answer = (HBRUSH)sendMessageAs(tc, parent, WM_CTLCOLORLISTBOX, (WPARAM)dc, (LPARAM)tc->hwnd);
         // A parent that destroyed the control meanwhile leaves nothing to
         // colour or paint (and no brush to make).
         if (tc->destroyed) {

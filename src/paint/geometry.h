@@ -32,6 +32,9 @@ void recalcTreeWidth(TreeControl *tc);
 void updateVScrollBar(TreeControl *tc);
 void updateHScrollBar(TreeControl *tc);
 
+// WM_NCPAINT: the frame is drawn, with any scroll bar that waited for it.
+LRESULT onNcPaint(TreeControl *tc, WPARAM region, LPARAM lParam);
+
 // Marks the row of one item, or everything from it down, for repainting.
 void invalidateRows(TreeControl *tc, int index, int toEnd);
 void invalidateHeader(TreeControl *tc);

@@ -23,7 +23,8 @@ void drawTitle(const TreeControl *tc, HDC dc, const RECT &face, int column)
         if (align != BRXFORMAT_RIGHT)
             x += tc->indentWidth / 2;
     }
-    drawCellText(dc, col.title, x, face.top + pressed, width, face.bottom - face.top, col.titleFormat);
+    drawCellText(dc, col.title, x, face.top + pressed, width, face.bottom - face.top, col.titleFormat,
+                 tc->wide != 0);
 }
 
 // A 2-pixel button with header buttons, else a 1-pixel sunken outline; then

@@ -2,6 +2,8 @@
 // control paints every pixel itself.
 #include "paint/geometry.h"
 
+#include "items/row_positions.h"
+
 namespace {
 
 void invalidateBand(HWND hwnd, const RECT &area, int top, int bottom)
@@ -32,18 +34,15 @@ void invalidateRows(TreeControl *tc, int index, int toEnd)
             InvalidateRect(tc->hwnd, &area, FALSE);
         return;
     }
-    int y = area.top;
-    int rowsPassed = 0;
-    for (int i = tc->topIndex; i < tc->itemCount && rowsPassed < tc->rowsVisible; ++i) {
-        if (!(tc->items[i]->flags & ITEM_SHOWN))
-            continue;
-        if (i == index) {
-            invalidateBand(tc->hwnd, area, y, toEnd ? area.bottom : y + tc->rowHeight);
-            return;
-        }
-        y += tc->rowHeight;
-        ++rowsPassed;
-    }
+    // Only a shown item from topIndex on has a row; it is visible when it
+    // lies within rowsVisible rows of the top.
+    if (index < 0 || !(tc->items[index]->flags & ITEM_SHOWN))
+        return;
+    int row = shownPosition(tc, index) - shownPosition(tc, tc->topIndex);
+    if (row >= tc->rowsVisible)
+        return;
+    int y = area.top + row * tc->rowHeight;
+    invalidateBand(tc->hwnd, area, y, toEnd ? area.bottom : y + tc->rowHeight);
 }
 
 void invalidateHeader(TreeControl *tc)

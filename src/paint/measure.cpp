@@ -1,5 +1,6 @@
 #include "paint/measure.h"
 
+#include "items/text_encoding.h"
 #include "paint/geometry.h"
 
 int measureLastColumn(const TreeControl *tc, HDC dc, int level, char *const *texts)
@@ -8,8 +9,9 @@ int measureLastColumn(const TreeControl *tc, HDC dc, int level, char *const *tex
     UINT flags = (tc->columns[last].cellFormat & BRXFORMAT_MULTILINE) ? 0 : DT_SINGLELINE;
     RECT r = {0, 0, 0, 0};
     const char *text = texts[last];
-    if (text && text[0])
-        DrawTextA(dc, text, -1, &r, flags | DT_CALCRECT | DT_NOPREFIX);
+    bool wide = tc->wide != 0;
+    if (!textIsEmpty(wide, text))
+        drawTextIn(wide, dc, text, &r, flags | DT_CALCRECT | DT_NOPREFIX);
 
     int start;
     if (tc->columnCount > 1) {

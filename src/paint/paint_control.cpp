@@ -113,6 +113,11 @@ void paintRows(PaintContext &paint, bool focused)
     RECT rowRect = {area.left, area.top, area.right, bottom < area.bottom ? bottom : area.bottom};
     int index = tc->topIndex;
     for (int painted = 0; painted < tc->rowsVisible; ++index) {
+        // Hidden items take no row.
+        if (index < tc->itemCount) {
+            int shown = nextShownItem(tc, index);
+            index = shown >= 0 ? shown : tc->itemCount;
+        }
         if (index >= tc->itemCount) {
             RECT rest = {area.left, rowRect.top, area.right, area.bottom};
             fillWithBrush(paint.dc, rest, tc->backBrush);
@@ -120,8 +125,6 @@ void paintRows(PaintContext &paint, bool focused)
                 drawCaretFocus(tc, paint.dc, rowRect);
             return;
         }
-        if (!isShown(tc, index))
-            continue;
         if (meetsUpdate(paint.update, rowRect)) {
             paintOneRow(paint, index, rowRect);
             if (tc->destroyed)
@@ -145,7 +148,8 @@ void paintMessage(TreeControl *tc, HDC dc)
     }
     PAINTSTRUCT ps;
     HDC paintDc = BeginPaint(tc->hwnd, &ps);
-    if (paintDc)
+    // Only the frame needs painting when a scroll bar waited for it.
+    if (paintDc && !IsRectEmpty(&ps.rcPaint))
         paintControl(tc, paintDc, &ps.rcPaint);
     EndPaint(tc->hwnd, &ps);
 }

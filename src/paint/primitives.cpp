@@ -1,5 +1,6 @@
 #include "paint/primitives.h"
 
+#include "items/text_encoding.h"
 #include "paint/gdi_objects.h"
 
 // FillRect takes small handle values for system colours, so it never gets
@@ -68,9 +69,9 @@ void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, i
     SetBkColor(dc, savedBack);
 }
 
-void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format)
+void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
 {
-    if (!text || lstrlenA(text) == 0)
+    if (textIsEmpty(wide, text))
         return;
     UINT flags = (format & BRXFORMAT_MULTILINE) ? 0 : DT_SINGLELINE;
     switch (format & 3) {
@@ -79,12 +80,12 @@ void drawCellText(HDC dc, const char *text, int x, int y, int width, int height,
     default:               flags |= DT_LEFT; break;
     }
     RECT r = {x, y, x + width, y + height};
-    DrawTextA(dc, text, -1, &r, flags | DT_CALCRECT | DT_NOPREFIX);
+    drawTextIn(wide, dc, text, &r, flags | DT_CALCRECT | DT_NOPREFIX);
     r.right = x + width;
     int shift = (height - (r.bottom - r.top)) / 2;
     r.top += shift;
     r.bottom += shift;
-    DrawTextA(dc, text, -1, &r, flags | DT_NOPREFIX);
+    drawTextIn(wide, dc, text, &r, flags | DT_NOPREFIX);
 }
 
 void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised)

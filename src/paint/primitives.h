@@ -20,7 +20,8 @@ void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, i
 
 // A text aligned in its cell as the format word says (BRXFORMAT_*),
 // centred vertically, cut at the cell's right edge, ampersands shown.
-void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format);
+// wide: the text is UTF-16.
+void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide = false);
 
 // A one-pixel frame: highlight on the top and left and shadow on the
 // bottom and right when raised, the other way round when sunken.

@@ -1,5 +1,7 @@
 #include "paint/row_paint.h"
 
+#include <string.h>
+
 #include "items/item_array.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
@@ -73,6 +75,22 @@ TreeRowPaintInfo rowPaintInfo(const TreeControl *tc, int index, const RowState &
     return info;
 }
 
+// A wide control's callback is a TreePaintProcW, stored under the ANSI
+// type; it receives the same record with the texts typed as UTF-16.
+void callPaintCallback(const TreeControl *tc, TreeRowPaintInfo *info)
+{
+    if (!tc->wide) {
+        tc->paintCallback(tc->hwnd, info, tc->paintCallbackData);
+        return;
+    }
+    static_assert(sizeof(TreeRowPaintInfoW) == sizeof(TreeRowPaintInfo), "the two records share one layout");
+    TreeRowPaintInfoW wideInfo;
+    memcpy(&wideInfo, info, sizeof(wideInfo));
+    TreePaintProcW callback = reinterpret_cast<TreePaintProcW>(reinterpret_cast<void (*)()>(tc->paintCallback));
+    callback(tc->hwnd, &wideInfo, tc->paintCallbackData);
+    memcpy(info, &wideInfo, sizeof(wideInfo));
+}
+
 int centredTop(const TreeControl *tc, const RECT &R, const BITMAP &info)
 {
     return R.top + (tc->rowHeight - info.bmHeight) / 2;
@@ -104,7 +122,8 @@ void paintRowTexts(const TreeControl *tc, HDC dc, int level, char *const *texts,
         if (texts && texts[c]) {
             // The last column keeps no right margin.
             int textWidth = c == last ? width - margin : width - tc->indentWidth;
-            drawCellText(dc, texts[c], x + margin, R.top, textWidth, tc->rowHeight, tc->columns[c].cellFormat);
+            drawCellText(dc, texts[c], x + margin, R.top, textWidth, tc->rowHeight, tc->columns[c].cellFormat,
+                         tc->wide != 0);
         }
         if (tc->rowSeparators && tc->columnCount > 1)
             fillSeparator(tc, dc, x + width - 1, R.top, 1, tc->rowHeight);
@@ -122,7 +141,7 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     RowState state = rowState(tc, index);
     TreeRowPaintInfo info = rowPaintInfo(tc, index, state);
     if (tc->paintCallback) {
-        tc->paintCallback(tc->hwnd, &info, tc->paintCallbackData);
+        callPaintCallback(tc, &info);
         // The callback may have sent messages that changed the items (or
         // destroyed the control). A row whose item went away shows only
         // background; the change has invalidated it for the next paint.

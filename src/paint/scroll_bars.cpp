@@ -19,6 +19,47 @@ struct BarState {
 // as few calls as possible. While the control scrolls its own view in
 // answer to the bar, the enabled state and (where the position follows)
 // the range are left alone so that a dragged thumb is not disturbed.
+bool readBar(const TreeControl *tc, int bar, SCROLLBARINFO *info)
+{
+    *info = SCROLLBARINFO{};
+    info->cbSize = sizeof(*info);
+    return GetScrollBarInfo(tc->hwnd, bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL, info) != FALSE;
+}
+
+// Marks the bar for the next non-client paint instead of drawing it now:
+// a list filled with redraw on changes its range with every item, and the
+// bar is drawn once, in its final state, when the window next paints.
+void drawBarLater(TreeControl *tc, int bar)
+{
+    int mark = 1 << bar;
+    if (tc->scrollBarsToDraw & mark)
+        return;
+    SCROLLBARINFO info;
+    if (!readBar(tc, bar, &info)) {
+        RedrawWindow(tc->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+        return;
+    }
+    RECT area = info.rcScrollBar;
+    if (IsRectEmpty(&area))
+        return;
+    MapWindowPoints(nullptr, tc->hwnd, (POINT *)&area, 2);
+    RedrawWindow(tc->hwnd, &area, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+    tc->scrollBarsToDraw |= mark;
+}
+
+// Sets the position; the bar is drawn again (at the next paint) only when
+// the thumb lands on other pixels, which a step of a few rows in a long
+// list seldom makes it do.
+void moveThumb(TreeControl *tc, int bar, int position)
+{
+    SCROLLBARINFO before, after;
+    bool known = readBar(tc, bar, &before);
+    SetScrollPos(tc->hwnd, bar, position, FALSE);
+    if (!known || !readBar(tc, bar, &after) || after.xyThumbTop != before.xyThumbTop ||
+        after.xyThumbBottom != before.xyThumbBottom)
+        drawBarLater(tc, bar);
+}
+
 void updateBar(TreeControl *tc, BarState state)
 {
     HWND hwnd = tc->hwnd;
@@ -41,14 +82,17 @@ void updateBar(TreeControl *tc, BarState state)
         int barPosition = GetScrollPos(hwnd, state.bar);
         if (high != state.maximum) {
             if (state.position == barPosition) {
-                SetScrollRange(hwnd, state.bar, 0, state.maximum, TRUE);
+                SetScrollRange(hwnd, state.bar, 0, state.maximum, FALSE);
+                drawBarLater(tc, state.bar);
                 return;
             }
-            if (!tc->scrollInProgress)
+            if (!tc->scrollInProgress) {
                 SetScrollRange(hwnd, state.bar, 0, state.maximum, FALSE);
-            SetScrollPos(hwnd, state.bar, state.position, TRUE);
+                drawBarLater(tc, state.bar);
+            }
+            moveThumb(tc, state.bar, state.position);
         } else if (state.position != barPosition) {
-            SetScrollPos(hwnd, state.bar, state.position, TRUE);
+            moveThumb(tc, state.bar, state.position);
         }
         return;
     }
@@ -84,4 +128,10 @@ void updateHScrollBar(TreeControl *tc)
     if (maximum < 0)
         maximum = 0;
     updateBar(tc, BarState{SB_HORZ, &tc->hScrollOn, tc->hScrollPos, maximum, tc->hExtent <= width});
+}
+
+LRESULT onNcPaint(TreeControl *tc, WPARAM region, LPARAM lParam)
+{
+    tc->scrollBarsToDraw = 0;
+    return defaultWindowProc(tc, WM_NCPAINT, region, lParam);
 }

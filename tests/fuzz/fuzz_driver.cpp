@@ -310,7 +310,11 @@ std::string FuzzFigures::describe() const
 
 const char *fuzzBuildName()
 {
+#ifdef __clang__
+    return sizeof(void *) == 8 ? "clang-x86_64" : "clang-i686";
+#else
     return sizeof(void *) == 8 ? "x86_64" : "i686";
+#endif
 }
 
 bool runFuzzSeed(uint64_t seed, long steps, const FuzzOptions &options, FuzzFigures *figures, std::string *report)

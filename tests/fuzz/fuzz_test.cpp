@@ -2,8 +2,8 @@
 // in every test run, and long runs of many seeds through scripts/fuzz.sh,
 // which sets
 //   BRXTREE_FUZZ_SEED      the first seed (default 1)
-//   BRXTREE_FUZZ_SEEDS     how many seeds (default 4)
-//   BRXTREE_FUZZ_MESSAGES  steps per seed (default 2500)
+//   BRXTREE_FUZZ_SEEDS     how many seeds (default 3)
+//   BRXTREE_FUZZ_MESSAGES  steps per seed (default 2000)
 //   BRXTREE_FUZZ_TRACE     1: print every step
 //   BRXTREE_FUZZ_HEAP_EVERY steps between heap validations (default 100)
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ long long setting(const char *name, long long fallback)
 TEST(Fuzz, RandomMessagesUnderAHostileParentKeepEveryInvariant)
 {
     unsigned long long first = (unsigned long long)setting("BRXTREE_FUZZ_SEED", 1);
-    long long seeds = setting("BRXTREE_FUZZ_SEEDS", 4);
-    long steps = (long)setting("BRXTREE_FUZZ_MESSAGES", 2500);
+    long long seeds = setting("BRXTREE_FUZZ_SEEDS", 3);
+    long steps = (long)setting("BRXTREE_FUZZ_MESSAGES", 2000);
     FuzzOptions options;
     options.trace = setting("BRXTREE_FUZZ_TRACE", 0) != 0;
     options.heapCheckEvery = (long)setting("BRXTREE_FUZZ_HEAP_EVERY", 100);

@@ -125,6 +125,44 @@ TEST_F(Scrolling, MessagesFromScrollBarControlsAreIgnored)
     DestroyWindow(bar);
 }
 
+// A drag of the bar's own thumb in a list longer than the 16 bits of the
+// message can count reaches the rows past 32,767: the press on the thumb,
+// a move three quarters down and the release go through the system's
+// scroll-bar tracking, which reports the position in 16 bits.
+TEST_F(Scrolling, ThumbDragsReachRowsPastThe16BitRange)
+{
+    create(TREE_STYLE | WS_VSCROLL);
+    send(WM_SETREDRAW, 0);
+    for (int i = 0; i < 70000; ++i)
+        send(BRXM_ADDITEM, 0, (LPARAM) "x");
+    send(WM_SETREDRAW, 1);
+    pumpMessages();
+
+    SCROLLBARINFO bar = {};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(GetScrollBarInfo(tree, OBJID_VSCROLL, &bar));
+    POINT thumb = {(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                   bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    POINT target = {thumb.x, bar.rcScrollBar.top + (bar.rcScrollBar.bottom - bar.rcScrollBar.top) * 3 / 4};
+    ScreenToClient(tree, &target);
+    PostMessageA(tree, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
+    PostMessageA(tree, WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+    clearCodes();
+    send(WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(thumb.x, thumb.y));
+
+    int reached = GetScrollPos(tree, SB_VERT);
+    EXPECT_GT(reached, 40000) << "three quarters down the bar";
+    EXPECT_EQ(top(), reached) << "every item is shown: the top item is the bar's position";
+    EXPECT_FALSE(codes().empty());
+
+    // A request whose value is not the low word of the track position is
+    // read as a signed 16-bit value, as before.
+    vscroll(SB_THUMBTRACK, 100);
+    EXPECT_EQ(top(), 100);
+    vscroll(SB_THUMBPOSITION, 50000);
+    EXPECT_EQ(top(), 0) << "50000 in 16 bits is negative";
+}
+
 TEST_F(Scrolling, EveryHorizontalCode)
 {
     longList();

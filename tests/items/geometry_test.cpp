@@ -425,4 +425,40 @@ TEST_F(GeometryTest, ScrollInProgressKeepsTheRange)
     EXPECT_EQ(scrollMax(SB_VERT), 40 - tc->rowsFull);
 }
 
+// Appending with redraw on changes the range with every item; the bar is
+// drawn once, at the next paint of the frame, and the rows are left alone.
+int framePaints;
+WNDPROC controlProcedure;
+
+LRESULT CALLBACK countFramePaints(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCPAINT)
+        ++framePaints;
+    return CallWindowProcA(controlProcedure, hwnd, message, wParam, lParam);
+}
+
+TEST_F(GeometryTest, ARangeChangeDrawsTheBarAtTheNextFramePaint)
+{
+    create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, 200, 200);
+    TreeControl *tc = record();
+    for (int i = 0; i < 30; ++i)
+        add("x");
+    pumpMessages();
+    controlProcedure = (WNDPROC)SetWindowLongPtrA(tree, GWLP_WNDPROC, (LONG_PTR)countFramePaints);
+    framePaints = 0;
+    for (int i = 0; i < 20; ++i) {
+        add("x");
+        EXPECT_EQ(scrollMax(SB_VERT), 31 + i - tc->rowsFull) << "the range follows every item at once";
+    }
+    EXPECT_EQ(framePaints, 0) << "not drawn item by item";
+    RECT rows;
+    EXPECT_FALSE(GetUpdateRect(tree, &rows, FALSE) && !IsRectEmpty(&rows)) << "no row was invalidated";
+    pumpMessages();
+    EXPECT_EQ(framePaints, 1);
+    add("x");
+    UpdateWindow(tree);
+    EXPECT_EQ(framePaints, 2) << "UpdateWindow draws a waiting bar";
+    SetWindowLongPtrA(tree, GWLP_WNDPROC, (LONG_PTR)controlProcedure);
+}
+
 }  // namespace

@@ -181,6 +181,30 @@ TEST_F(ItemArrayTest, FailedShrinkKeepsTheLargerArray)
     EXPECT_EQ(tc->spareSlots, 300) << "the next removal shrinks";
 }
 
+// A long list grows its array by an eighth of its items: filling it
+// resizes the array a number of times that grows with the logarithm of
+// the count, not with the count, and emptying it shrinks it back.
+TEST_F(ItemArrayTest, LongListsGrowTheArrayInProportion)
+{
+    TreeControl *tc = record();
+    send(WM_SETREDRAW, 0);
+    int resizes = 0;
+    int lastCapacity = 0;
+    for (int i = 0; i < 60000; ++i) {
+        send(BRXM_ADDITEM, 0, 0);
+        if (capacity() != lastCapacity) {
+            ++resizes;
+            lastCapacity = capacity();
+            EXPECT_GE(tc->spareSlots + 1, (tc->itemCount - 1) / 8) << "grown at item " << i;
+        }
+    }
+    EXPECT_LT(resizes, 50) << "the fixed step alone would take 200";
+    while (tc->itemCount > 1000)
+        send(BRXM_DELETEITEM, (WPARAM)(tc->itemCount - 1));
+    EXPECT_LE(tc->spareSlots, 600) << "shrunk back on the way down";
+    EXPECT_GE((size_t)_msize(tc->items), sizeof(TreeItem *) * (size_t)capacity());
+}
+
 TEST_F(ItemArrayTest, LastRemovalFreesTheArray)
 {
     TreeControl *tc = record();

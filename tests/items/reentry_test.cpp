@@ -299,4 +299,47 @@ TEST_F(ReentryTest, PaintCallbackThatDeletesItemsWhileTheListScrolls)
     EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
 }
 
+// The parent empties the control and fills it again while an insertion
+// asks it to end its child windows: the memory the insertion took before
+// asking went with the old items, and the new items keep theirs.
+TEST_F(ReentryTest, InsertionAfterTheParentRefilledTheControl)
+{
+    struct Case {
+        WPARAM before;      // the item to insert before, or -1 to append
+        LRESULT result;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {1, -1, "a b c after"},          // the item to insert before is gone
+        {(WPARAM)-1, 3, "a b c new after"},
+    };
+    long live = memoryLiveBlocks();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string((int)c.before));
+        create();
+        build({0, 1, 0});
+        addChildWindow(tree);
+        bool acted = false;
+        parent.onNotification = [&](const Notification &n) {
+            if (n.code == BRXN_ENDCHILD && !acted) {
+                acted = true;
+                send(BRXM_RESETCONTENT);
+                for (const char *t : {"a", "b", "c"})
+                    send(BRXM_ADDITEM, 0, (LPARAM)t);
+            }
+        };
+        EXPECT_EQ(send(BRXM_INSERTITEM, c.before, (LPARAM) "new"), c.result);
+        parent.onNotification = nullptr;
+        ASSERT_TRUE(acted);
+        // Memory handed out afterwards is no item's yet.
+        send(BRXM_ADDITEM, 0, (LPARAM) "after");
+        EXPECT_EQ(itemTexts(tree), c.texts);
+        std::string problem;
+        EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+        DestroyWindow(tree);
+        tree = nullptr;
+        EXPECT_EQ(memoryLiveBlocks(), live);
+    }
+}
+
 }  // namespace

@@ -23,6 +23,8 @@ protected:
     // Creates the control (replacing an earlier one) with the given style
     // and client-area size.
     HWND create(DWORD style = TREE_STYLE, int clientWidth = 200, int clientHeight = 200);
+    // The same with a control of the wide class (UTF-16 texts).
+    HWND createWide(DWORD style = TREE_STYLE, int clientWidth = 200, int clientHeight = 200);
 
     LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
@@ -34,6 +36,11 @@ protected:
 
     std::string text(int index) const;
 
+    // The wide forms, for a control made with createWide.
+    LRESULT sendW(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    int addW(const std::wstring &text, int level = 0);
+    std::wstring textW(int index) const;
+
     // The control's internal record, for checks that messages cannot make.
     TreeControl *record() const;
 
@@ -42,6 +49,9 @@ protected:
 
     RecordingParent parent;
     HWND tree = nullptr;
+
+private:
+    HWND createOf(bool wide, DWORD style, int clientWidth, int clientHeight);
 };
 
 // Codes as a readable list for failure messages.

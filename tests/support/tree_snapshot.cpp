@@ -2,14 +2,25 @@
 
 #include <stdarg.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "frame/memory.h"
 
 namespace {
 
-std::string quoted(const char *text)
+// A wide control's texts are UTF-16: shown as UTF-8.
+std::string quoted(const char *text, bool wide = false)
 {
-    return text ? "\"" + std::string(text) + "\"" : "null";
+    if (!text)
+        return "null";
+    if (!wide)
+        return "\"" + std::string(text) + "\"";
+    const wchar_t *units = (const wchar_t *)(const void *)text;
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, units, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8((size_t)(bytes > 0 ? bytes : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, units, -1, &utf8[0], bytes, nullptr, nullptr);
+    utf8.resize(strlen(utf8.c_str()));
+    return "L\"" + utf8 + "\"";
 }
 
 std::string format(const char *pattern, ...) __attribute__((format(printf, 1, 2)));
@@ -44,14 +55,14 @@ std::string treeSnapshot(const TreeControl *tc)
                       item->level, (unsigned long)item->flags, (long long)item->data, (void *)item->itemBitmap,
                       (void *)item->labelBitmap);
         for (int c = 0; c < tc->columnCount; ++c)
-            out += " " + quoted(item->texts[c]);
+            out += " " + quoted(item->texts[c], tc->wide != 0);
         out += "\n";
     }
     for (int c = 0; c < tc->columnCount; ++c) {
         const TreeColumn &column = tc->columns[c];
         out += format("column %d width %ld formats %lx %lx title ", c, (long)column.width,
                       (unsigned long)column.cellFormat, (unsigned long)column.titleFormat) +
-               quoted(column.title) + "\n";
+               quoted(column.title, tc->wide != 0) + "\n";
     }
     out += format("live blocks %ld\n", memoryLiveBlocks());
     return out;

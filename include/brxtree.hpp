@@ -1,0 +1,612 @@
+// brxtree.hpp - a typed C++17 view of the BRXTR32 tree-list control.
+//
+// brxtree::Tree wraps the window handle of one tree control of the ANSI
+// classes, brxtree::TreeW one of the wide classes; both are
+// brxtree::BasicTree, which differ only in their texts (std::string and
+// const char * against std::wstring and const wchar_t *). A wrapper owns
+// nothing: copying it copies the handle, and destroying it leaves the
+// window alone. Each method sends one message and gives its result a type:
+// int for counts and lengths, bool for yes/no and success,
+// std::optional<int> where the message answers -1 for none (or for a
+// failure), std::string or std::wstring for texts. Nothing is thrown.
+//
+// Besides the messages: creation helpers, Tree::SetColumnsAndTitles
+// (BRXM_SETCOLUMNS alone clears every title), a decoder of the control's
+// WM_COMMAND notifications, and SortChildren with any C++ callable.
+//
+// Header-only; include it after <windows.h> or on its own, and link the
+// control's import library as for brxtree.h.
+#ifndef BRXTREE_HPP
+#define BRXTREE_HPP
+
+#include "brxtree.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
+#include <exception>
+#define BRXTREE_HPP_EXCEPTIONS 1
+#else
+#define BRXTREE_HPP_EXCEPTIONS 0
+#endif
+
+namespace brxtree {
+
+// The parent argument of SortChildren that sorts the top-level items.
+inline constexpr int TopLevel = -1;
+
+// The mouse button of a click code, as BRXBUTTON_ gives it.
+enum class Button { Left = BRXBUTTON_LEFT, Middle = BRXBUTTON_MIDDLE, Right = BRXBUTTON_RIGHT };
+
+// The part of a row (or the title row) that a click code reports.
+enum class Region {
+    ItemBitmap = BRXREGION_ITEMBITMAP,
+    StateBitmap = BRXREGION_STATEBITMAP,
+    Lines = BRXREGION_LINES,
+    Button = BRXREGION_BUTTON,
+    LabelBitmap = BRXREGION_LABELBITMAP,
+    Text = BRXREGION_TEXT,
+    Title = BRXREGION_TITLE,
+};
+
+// One column for Tree::SetColumnsAndTitles: the TreeColumn fields and a
+// title that the call sets too.
+template <typename Char>
+struct BasicColumn {
+    int width = -1;                    // -1 in the last column: to the right edge
+    DWORD cellFormat = BRXFORMAT_LEFT;
+    DWORD titleFormat = BRXFORMAT_LEFT;
+    std::basic_string<Char> title;
+};
+using Column = BasicColumn<char>;
+using ColumnW = BasicColumn<wchar_t>;
+
+namespace detail {
+
+// What differs between the two kinds of control: the class, the records,
+// the callbacks and the messages that carry texts.
+template <typename Char>
+struct Encoding;
+
+template <>
+struct Encoding<char> {
+    using String = std::string;
+    using ColumnRecord = TreeColumn;
+    using CompareProc = TreeCompareProc;
+    using PaintProc = TreePaintProc;
+    using PaintCallback = TreePaintCallback;
+    static const char *ClassName() { return BRXTREE_CLASSNAME; }
+    static HWND Create(DWORD exStyle, const char *className, DWORD style, const RECT &rect, HWND parent, int id,
+                       HINSTANCE instance)
+    {
+        return CreateWindowExA(exStyle, className, "", style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, (HMENU)(INT_PTR)id,
+                               instance ? instance : GetModuleHandleA(nullptr), nullptr);
+    }
+    static int AddItem(HWND hwnd, const char *text) { return BrxTree_AddItem(hwnd, text); }
+    static int InsertItem(HWND hwnd, int index, const char *text) { return BrxTree_InsertItem(hwnd, index, text); }
+    static int GetText(HWND hwnd, int index, char *buffer) { return BrxTree_GetText(hwnd, index, buffer); }
+    static BOOL SetText(HWND hwnd, int index, const char *text) { return BrxTree_SetText(hwnd, index, text); }
+    static BOOL SetColumns(HWND hwnd, int count, const TreeColumn *columns)
+    {
+        return BrxTree_SetColumns(hwnd, count, columns);
+    }
+    static int GetColumns(HWND hwnd, TreeColumn **columns) { return BrxTree_GetColumns(hwnd, columns); }
+    static BOOL SetColumnTitle(HWND hwnd, const char *title) { return BrxTree_SetColumnTitle(hwnd, title); }
+    static int GetColumnTitle(HWND hwnd, int size, char *buffer) { return BrxTree_GetColumnTitle(hwnd, size, buffer); }
+    static BOOL SetPaintCallback(HWND hwnd, const TreePaintCallback *record)
+    {
+        return BrxTree_SetPaintCallback(hwnd, record);
+    }
+    static BOOL SortChildren(HWND hwnd, int parent, TreeCompareProc compare)
+    {
+        return BrxTree_SortChildren(hwnd, parent, compare);
+    }
+    static LONG DefaultCompare(const char *first, const char *second) { return lstrcmpA(first, second); }
+};
+
+template <>
+struct Encoding<wchar_t> {
+    using String = std::wstring;
+    using ColumnRecord = TreeColumnW;
+    using CompareProc = TreeCompareProcW;
+    using PaintProc = TreePaintProcW;
+    using PaintCallback = TreePaintCallbackW;
+    static const wchar_t *ClassName() { return BRXTREE_CLASSNAMEW; }
+    static HWND Create(DWORD exStyle, const wchar_t *className, DWORD style, const RECT &rect, HWND parent, int id,
+                       HINSTANCE instance)
+    {
+        return CreateWindowExW(exStyle, className, L"", style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, (HMENU)(INT_PTR)id,
+                               instance ? instance : GetModuleHandleW(nullptr), nullptr);
+    }
+    static int AddItem(HWND hwnd, const wchar_t *text) { return BrxTree_AddItemW(hwnd, text); }
+    static int InsertItem(HWND hwnd, int index, const wchar_t *text) { return BrxTree_InsertItemW(hwnd, index, text); }
+    static int GetText(HWND hwnd, int index, wchar_t *buffer) { return BrxTree_GetTextW(hwnd, index, buffer); }
+    static BOOL SetText(HWND hwnd, int index, const wchar_t *text) { return BrxTree_SetTextW(hwnd, index, text); }
+    static BOOL SetColumns(HWND hwnd, int count, const TreeColumnW *columns)
+    {
+        return BrxTree_SetColumnsW(hwnd, count, columns);
+    }
+    static int GetColumns(HWND hwnd, TreeColumnW **columns) { return BrxTree_GetColumnsW(hwnd, columns); }
+    static BOOL SetColumnTitle(HWND hwnd, const wchar_t *title) { return BrxTree_SetColumnTitleW(hwnd, title); }
+    static int GetColumnTitle(HWND hwnd, int size, wchar_t *buffer)
+    {
+        return BrxTree_GetColumnTitleW(hwnd, size, buffer);
+    }
+    static BOOL SetPaintCallback(HWND hwnd, const TreePaintCallbackW *record)
+    {
+        return BrxTree_SetPaintCallbackW(hwnd, record);
+    }
+    static BOOL SortChildren(HWND hwnd, int parent, TreeCompareProcW compare)
+    {
+        return BrxTree_SortChildrenW(hwnd, parent, compare);
+    }
+    static LONG DefaultCompare(const wchar_t *first, const wchar_t *second) { return lstrcmpW(first, second); }
+};
+
+// The window property under which SortChildren finds its callable while
+// the control sorts.
+inline const char *sortPropertyName() { return "BrixamTree32.SortCompare"; }
+
+template <typename Char>
+struct SortContext {
+    LONG (*compare)(SortContext *context, const Char *first, const Char *second) = nullptr;
+    void *callable = nullptr;
+#if BRXTREE_HPP_EXCEPTIONS
+    std::exception_ptr failure;
+#endif
+};
+
+template <typename Compare, typename Char>
+LONG compareWith(SortContext<Char> *context, const Char *first, const Char *second)
+{
+#if BRXTREE_HPP_EXCEPTIONS
+    // An exception must not unwind through the control's window
+    // procedure: the first one is kept and thrown again once the control
+    // has returned; the comparisons left keep their order.
+    if (context->failure)
+        return 0;
+    try {
+        return (LONG)(*static_cast<Compare *>(context->callable))(first, second);
+    } catch (...) {
+        context->failure = std::current_exception();
+        return 0;
+    }
+#else
+    return (LONG)(*static_cast<Compare *>(context->callable))(first, second);
+#endif
+}
+
+template <typename Char>
+LONG CALLBACK sortTrampoline(HWND hwnd, const Char *first, const Char *second)
+{
+    SortContext<Char> *context = static_cast<SortContext<Char> *>(GetPropA(hwnd, sortPropertyName()));
+    return context ? context->compare(context, first, second) : Encoding<Char>::DefaultCompare(first, second);
+}
+
+// Sets the property for the duration of one sort and puts back what was
+// there, so that a sort started while another one runs on the same control
+// (from a notification the control sends) leaves the outer sort its own
+// callable.
+class SortScope {
+public:
+    SortScope(HWND hwnd, void *context) : hwnd_(hwnd), previous_(GetPropA(hwnd, sortPropertyName()))
+    {
+        installed_ = SetPropA(hwnd, sortPropertyName(), context) != FALSE;
+    }
+    ~SortScope()
+    {
+        if (previous_)
+            SetPropA(hwnd_, sortPropertyName(), previous_);
+        else
+            RemovePropA(hwnd_, sortPropertyName());
+    }
+    SortScope(const SortScope &) = delete;
+    SortScope &operator=(const SortScope &) = delete;
+    bool installed() const { return installed_; }
+
+private:
+    HWND hwnd_;
+    HANDLE previous_;
+    bool installed_ = false;
+};
+
+inline std::optional<int> indexOrNone(int result)
+{
+    if (result < 0)
+        return std::nullopt;
+    return result;
+}
+
+}  // namespace detail
+
+// Char is char for the ANSI classes (brxtree::Tree), wchar_t for the wide
+// classes (brxtree::TreeW).
+template <typename Char>
+class BasicTree {
+    using E = detail::Encoding<Char>;
+
+public:
+    using String = typename E::String;
+    using ColumnRecord = typename E::ColumnRecord;
+    using CompareProc = typename E::CompareProc;
+    using PaintProc = typename E::PaintProc;
+
+    BasicTree() = default;
+    explicit BasicTree(HWND hwnd) : hwnd_(hwnd) {}
+
+    // Creates a tree control as a child window of parent. className may be
+    // BRXTREE_PRIVATE_CLASSNAME (TreeW: BRXTREE_PRIVATE_CLASSNAMEW) after
+    // BrxTree_RegisterApp2 with instance. The result wraps a null handle
+    // when the window cannot be created.
+    static BasicTree Create(HWND parent, int id, const RECT &rect,
+                            DWORD style = WS_CHILD | WS_VISIBLE | BRXTREESTYLE_NOTIFY, DWORD exStyle = 0,
+                            HINSTANCE instance = nullptr, const Char *className = E::ClassName())
+    {
+        return BasicTree(E::Create(exStyle, className, style, rect, parent, id, instance));
+    }
+
+    // The tree control with identifier id in a dialog box.
+    static BasicTree FromDialogItem(HWND dialog, int id) { return BasicTree(GetDlgItem(dialog, id)); }
+
+    // True when hwnd is a live tree control (it carries BRXTREE_PROPERTY).
+    static bool IsTree(HWND hwnd) { return hwnd && GetPropA(hwnd, BRXTREE_PROPERTY) != nullptr; }
+
+    HWND hwnd() const { return hwnd_; }
+    operator HWND() const { return hwnd_; }
+    explicit operator bool() const { return hwnd_ != nullptr; }
+
+    // ---- The item font (standard messages) ---------------------------
+    // The font stays the caller's; the title font is set apart.
+    void SetFont(HFONT font, bool redraw = true)
+    {
+        SendMessageA(hwnd_, WM_SETFONT, (WPARAM)font, MAKELPARAM(redraw ? 1 : 0, 0));
+    }
+    HFONT GetFont() const { return (HFONT)SendMessageA(hwnd_, WM_GETFONT, 0, 0); }
+
+    // ---- Items -------------------------------------------------------
+    std::optional<int> AddItem(const Char *text) { return detail::indexOrNone(E::AddItem(hwnd_, text)); }
+    std::optional<int> AddItem(const String &text) { return AddItem(text.c_str()); }
+    // An index that is negative or not below GetCount() appends.
+    std::optional<int> InsertItem(int index, const Char *text)
+    {
+        return detail::indexOrNone(E::InsertItem(hwnd_, index, text));
+    }
+    std::optional<int> InsertItem(int index, const String &text) { return InsertItem(index, text.c_str()); }
+    // The number of items left, or none for a bad index.
+    std::optional<int> DeleteItem(int index) { return detail::indexOrNone(BrxTree_DeleteItem(hwnd_, index)); }
+    void ResetContent() { BrxTree_ResetContent(hwnd_); }
+    int GetCount() const { return BrxTree_GetCount(hwnd_); }
+    std::optional<int> GetLevel(int index) const { return detail::indexOrNone(BrxTree_GetLevel(hwnd_, index)); }
+    bool SetLevel(int index, int level) { return BrxTree_SetLevel(hwnd_, index, level) != FALSE; }
+    bool IsItemShown(int index) const { return BrxTree_IsItemShown(hwnd_, index) != FALSE; }
+    bool ShowItem(int index, bool show) { return BrxTree_ShowItem(hwnd_, index, show) != FALSE; }
+    bool IsExpanded(int index) const { return BrxTree_IsExpanded(hwnd_, index) != FALSE; }
+    bool Expand(int index, bool expand, bool allLevels = false)
+    {
+        return BrxTree_Expand(hwnd_, index, expand, allLevels) != FALSE;
+    }
+    bool IsItemEnabled(int index) const { return BrxTree_IsItemEnabled(hwnd_, index) != FALSE; }
+    bool EnableItem(int index, bool enable) { return BrxTree_EnableItem(hwnd_, index, enable) != FALSE; }
+
+    // ---- Tree navigation ---------------------------------------------
+    std::optional<int> GetParent(int index) const { return detail::indexOrNone(BrxTree_GetParent(hwnd_, index)); }
+    std::optional<int> GetRoot(int index) const { return detail::indexOrNone(BrxTree_GetRoot(hwnd_, index)); }
+    // relation: BRXSIBLING_FIRST, _LAST, _PREVIOUS or _NEXT.
+    std::optional<int> GetSibling(int index, int relation) const
+    {
+        return detail::indexOrNone(BrxTree_GetSibling(hwnd_, index, relation));
+    }
+    // None for a bad index.
+    std::optional<int> GetChildCount(int index, bool allLevels = false) const
+    {
+        return detail::indexOrNone(BrxTree_GetChildCount(hwnd_, index, allLevels));
+    }
+    // relation: BRXCHILD_FIRST or BRXCHILD_LASTDESCENDANT.
+    std::optional<int> GetChild(int index, int relation) const
+    {
+        return detail::indexOrNone(BrxTree_GetChild(hwnd_, index, relation));
+    }
+
+    // ---- Selection, caret and top index ------------------------------
+    int GetCaretIndex() const { return BrxTree_GetCaretIndex(hwnd_); }
+    // False when the item cannot be made shown; an index out of range is
+    // ignored and answers true, as the message does.
+    bool SetCaretIndex(int index) { return BrxTree_SetCaretIndex(hwnd_, index) == 0; }
+    // None when nothing is selected, and always with BRXTREESTYLE_MULTIPLESEL.
+    std::optional<int> GetCurSel() const { return detail::indexOrNone(BrxTree_GetCurSel(hwnd_)); }
+    // index -1 clears the selection.
+    bool SetCurSel(int index) { return BrxTree_SetCurSel(hwnd_, index) == 0; }
+    // None for a bad index.
+    std::optional<bool> GetSel(int index) const
+    {
+        int result = BrxTree_GetSel(hwnd_, index);
+        if (result < 0)
+            return std::nullopt;
+        return result != 0;
+    }
+    // index -1: every item. Multiple selection only.
+    bool SetSel(bool select, int index) { return BrxTree_SetSel(hwnd_, select, index) == 0; }
+    bool SelItemRange(bool select, int first, int last)
+    {
+        return BrxTree_SelItemRange(hwnd_, select, first, last) == 0;
+    }
+    // None without BRXTREESTYLE_MULTIPLESEL.
+    std::optional<int> GetSelCount() const { return detail::indexOrNone(BrxTree_GetSelCount(hwnd_)); }
+    // The selected items in ascending order, at most capacity of them;
+    // none without BRXTREESTYLE_MULTIPLESEL or for a capacity below 1.
+    std::optional<std::vector<int>> GetSelItems(int capacity) const
+    {
+        std::vector<int> indexes(capacity > 0 ? (size_t)capacity : 1);
+        int stored = BrxTree_GetSelItems(hwnd_, capacity, indexes.data());
+        if (stored < 0)
+            return std::nullopt;
+        indexes.resize((size_t)stored);
+        return indexes;
+    }
+    int GetTopIndex() const { return BrxTree_GetTopIndex(hwnd_); }
+    bool SetTopIndex(int index) { return BrxTree_SetTopIndex(hwnd_, index) == 0; }
+    int GetItemHeight() const { return BrxTree_GetItemHeight(hwnd_); }
+    // None when the item is not in a visible row.
+    std::optional<RECT> GetItemRect(int index) const
+    {
+        RECT rect;
+        if (BrxTree_GetItemRect(hwnd_, index, &rect) != 0)
+            return std::nullopt;
+        return rect;
+    }
+    std::optional<int> ItemFromPoint(POINT point) const
+    {
+        return detail::indexOrNone(BrxTree_ItemFromPoint(hwnd_, &point));
+    }
+
+    // ---- Item texts, data and bitmaps (of the text column) -----------
+    // None for a bad index.
+    std::optional<String> GetText(int index) const
+    {
+        int length = BrxTree_GetTextLen(hwnd_, index);
+        if (length < 0)
+            return std::nullopt;
+        String text((size_t)length + 1, Char());
+        int copied = E::GetText(hwnd_, index, &text[0]);
+        if (copied < 0)
+            return std::nullopt;
+        text.resize((size_t)copied);
+        return text;
+    }
+    std::optional<int> GetTextLen(int index) const { return detail::indexOrNone(BrxTree_GetTextLen(hwnd_, index)); }
+    // A null text removes the item's text.
+    bool SetText(int index, const Char *text) { return E::SetText(hwnd_, index, text) != FALSE; }
+    bool SetText(int index, const String &text) { return SetText(index, text.c_str()); }
+    // -1 both for a bad index and for a stored -1.
+    LPARAM GetItemData(int index) const { return BrxTree_GetItemData(hwnd_, index); }
+    bool SetItemData(int index, LPARAM data) { return BrxTree_SetItemData(hwnd_, index, data) == 0; }
+    HBITMAP GetItemBitmap(int index) const { return BrxTree_GetItemBitmap(hwnd_, index); }
+    // index -1 switches the item-bitmap column on (a bitmap) or off (null).
+    bool SetItemBitmap(int index, HBITMAP bitmap) { return BrxTree_SetItemBitmap(hwnd_, index, bitmap) != FALSE; }
+    HBITMAP GetLabelBitmap(int index) const { return BrxTree_GetLabelBitmap(hwnd_, index); }
+    bool SetLabelBitmap(int index, HBITMAP bitmap) { return BrxTree_SetLabelBitmap(hwnd_, index, bitmap) != FALSE; }
+    // The cell of an item (negative: the caret item) in a column (negative:
+    // the column of the last press, which usedColumn then receives). None
+    // when the item is not in a visible row or an argument is out of range.
+    std::optional<RECT> GetCellRect(int index, int column, int *usedColumn = nullptr) const
+    {
+        const RECT *cell = BrxTree_GetCellRect(hwnd_, index, &column);
+        if (usedColumn)
+            *usedColumn = column;
+        if (!cell)
+            return std::nullopt;
+        return *cell;
+    }
+
+    // ---- Columns and titles ------------------------------------------
+    // Installs the columns; their titles start empty. An empty vector
+    // installs one default column.
+    bool SetColumns(const std::vector<ColumnRecord> &columns)
+    {
+        return E::SetColumns(hwnd_, (int)columns.size(), columns.empty() ? nullptr : columns.data()) != FALSE;
+    }
+    // Installs the columns and sets every title, which the column message
+    // alone clears; the text column is put back (to 0 when it no longer
+    // exists). False when the columns were refused (nothing changed) or a
+    // title could not be stored.
+    bool SetColumnsAndTitles(const std::vector<BasicColumn<Char>> &columns)
+    {
+        std::vector<ColumnRecord> records;
+        for (const BasicColumn<Char> &column : columns)
+            records.push_back(ColumnRecord{column.width, column.cellFormat, column.titleFormat, nullptr});
+        if (!SetColumns(records))
+            return false;
+        int textColumn = GetTextColumn();
+        bool titled = true;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            SetTextColumn((int)c);
+            titled = SetColumnTitle(columns[c].title) && titled;
+        }
+        SetTextColumn(textColumn < (int)columns.size() ? textColumn : 0);
+        return titled;
+    }
+    // A copy of the control's column records; their titles point into the
+    // control and stay valid until the columns change.
+    std::vector<ColumnRecord> GetColumns() const
+    {
+        ColumnRecord *columns = nullptr;
+        int count = E::GetColumns(hwnd_, &columns);
+        if (!columns || count <= 0)
+            return {};
+        return std::vector<ColumnRecord>(columns, columns + count);
+    }
+    int GetColumnCount() const { return BrxTree_GetColumns(hwnd_, nullptr); }
+    void SetTextColumn(int column) { BrxTree_SetTextColumn(hwnd_, column); }
+    int GetTextColumn() const { return BrxTree_GetTextColumn(hwnd_); }
+    // The title of the text column.
+    bool SetColumnTitle(const Char *title) { return E::SetColumnTitle(hwnd_, title) != FALSE; }
+    bool SetColumnTitle(const String &title) { return SetColumnTitle(title.c_str()); }
+    String GetColumnTitle() const
+    {
+        int length = BrxTree_GetColumnTitleLen(hwnd_);
+        String title((size_t)length + 1, Char());
+        int copied = E::GetColumnTitle(hwnd_, length + 1, &title[0]);
+        title.resize(copied > 0 ? (size_t)copied : 0);
+        return title;
+    }
+    int GetColumnTitleLen() const { return BrxTree_GetColumnTitleLen(hwnd_); }
+    void SetShowHeader(bool show) { BrxTree_SetShowHeader(hwnd_, show); }
+    bool GetShowHeader() const { return BrxTree_GetShowHeader(hwnd_) != FALSE; }
+    void SetHeaderFont(HFONT font, bool redraw = true) { BrxTree_SetHeaderFont(hwnd_, font, redraw); }
+    HFONT GetHeaderFont() const { return BrxTree_GetHeaderFont(hwnd_); }
+    void SetHeaderButtons(bool on) { BrxTree_SetHeaderButtons(hwnd_, on); }
+    bool GetHeaderButtons() const { return BrxTree_GetHeaderButtons(hwnd_) != FALSE; }
+    // column -1: no title pressed.
+    void SetPressedColumn(int column) { BrxTree_SetPressedColumn(hwnd_, column); }
+    std::optional<int> GetPressedColumn() const { return detail::indexOrNone(BrxTree_GetPressedColumn(hwnd_)); }
+    void SetColumnResizing(bool on) { BrxTree_SetColumnResizing(hwnd_, on); }
+    bool GetColumnResizing() const { return BrxTree_GetColumnResizing(hwnd_) != FALSE; }
+
+    // ---- Display options ---------------------------------------------
+    void SetShowLines(bool show) { BrxTree_SetShowLines(hwnd_, show); }
+    bool GetShowLines() const { return BrxTree_GetShowLines(hwnd_) != FALSE; }
+    void SetShowButtons(bool show) { BrxTree_SetShowButtons(hwnd_, show); }
+    bool GetShowButtons() const { return BrxTree_GetShowButtons(hwnd_) != FALSE; }
+    void SetShowRootButtons(bool show) { BrxTree_SetShowRootButtons(hwnd_, show); }
+    bool GetShowRootButtons() const { return BrxTree_GetShowRootButtons(hwnd_) != FALSE; }
+    void SetHighlightTextOnly(bool on) { BrxTree_SetHighlightTextOnly(hwnd_, on); }
+    bool GetHighlightTextOnly() const { return BrxTree_GetHighlightTextOnly(hwnd_) != FALSE; }
+    void Set3DLook(bool on) { BrxTree_Set3DLook(hwnd_, on); }
+    bool Get3DLook() const { return BrxTree_Get3DLook(hwnd_) != FALSE; }
+    void SetRowSeparators(bool on) { BrxTree_SetRowSeparators(hwnd_, on); }
+    bool GetRowSeparators() const { return BrxTree_GetRowSeparators(hwnd_) != FALSE; }
+    void SetItemLines(int lines) { BrxTree_SetItemLines(hwnd_, lines); }
+    int GetItemLines() const { return BrxTree_GetItemLines(hwnd_); }
+    void SetDisableNoScroll(bool on) { BrxTree_SetDisableNoScroll(hwnd_, on); }
+    bool GetShowItemBitmaps() const { return BrxTree_GetShowItemBitmaps(hwnd_) != FALSE; }
+    // A null set removes it.
+    bool SetStateBitmaps(const TreeBitmapSet *set) { return BrxTree_SetStateBitmaps(hwnd_, set) != FALSE; }
+    bool GetShowStateBitmaps() const { return BrxTree_GetShowStateBitmaps(hwnd_) != FALSE; }
+    bool SetLabelBitmaps(const TreeBitmapSet *set) { return BrxTree_SetLabelBitmaps(hwnd_, set) != FALSE; }
+    bool GetShowLabelBitmaps() const { return BrxTree_GetShowLabelBitmaps(hwnd_) != FALSE; }
+    bool SetButtonBitmap(HBITMAP strip) { return BrxTree_SetButtonBitmap(hwnd_, strip) != FALSE; }
+    // A null callback removes it.
+    bool SetPaintCallback(PaintProc callback, LPARAM data = 0)
+    {
+        typename E::PaintCallback record = {callback, data};
+        return E::SetPaintCallback(hwnd_, callback ? &record : nullptr) != FALSE;
+    }
+
+    // ---- Horizontal extent and position ------------------------------
+    int GetHorizontalExtent() const { return BrxTree_GetHorizontalExtent(hwnd_); }
+    void SetHorizontalExtent(int extent) { BrxTree_SetHorizontalExtent(hwnd_, extent); }
+    void CalcHorizontalExtent() { BrxTree_CalcHorizontalExtent(hwnd_); }
+    int GetHorizontalPos() const { return BrxTree_GetHorizontalPos(hwnd_); }
+    void SetHorizontalPos(int position) { BrxTree_SetHorizontalPos(hwnd_, position); }
+
+    // ---- Sorting -----------------------------------------------------
+    // Sorts the children of parent (TopLevel: the top-level items) with a
+    // comparison callback, or by lstrcmpA (TreeW: lstrcmpW) when it is null.
+    bool SortChildren(int parent, CompareProc compare = nullptr)
+    {
+        return E::SortChildren(hwnd_, parent, compare) != FALSE;
+    }
+    // Sorts with any callable taking the two texts (const char *, TreeW:
+    // const wchar_t *) and answering above 0 when the first must come
+    // after the second. An exception the callable throws comes out of this
+    // call once the control has finished; the pairs it had not compared
+    // yet keep their order.
+    template <typename Compare,
+              typename = std::enable_if_t<std::is_invocable_v<std::decay_t<Compare> &, const Char *, const Char *>>>
+    bool SortChildren(int parent, Compare &&compare)
+    {
+        using Callable = std::decay_t<Compare>;
+        static_assert(!std::is_same_v<std::invoke_result_t<Callable &, const Char *, const Char *>, bool>,
+                      "the comparison answers an int above 0 when the first text comes after the second, "
+                      "not a bool");
+        Callable callable(std::forward<Compare>(compare));
+        detail::SortContext<Char> context;
+        context.compare = &detail::compareWith<Callable, Char>;
+        context.callable = &callable;
+        bool sorted;
+        {
+            detail::SortScope scope(hwnd_, &context);
+            if (!scope.installed())
+                return false;
+            sorted = E::SortChildren(hwnd_, parent, &detail::sortTrampoline<Char>) != FALSE;
+        }
+#if BRXTREE_HPP_EXCEPTIONS
+        if (context.failure)
+            std::rethrow_exception(context.failure);
+#endif
+        return sorted;
+    }
+
+    // ---- Drag and drop -----------------------------------------------
+    // The control's drag record; the parent may store a cursor in
+    // dragCursor during BRXN_BEGINDRAG and BRXN_DRAGGING.
+    TreeDragInfo *GetDragInfo() const { return BrxTree_GetDragInfo(hwnd_); }
+
+private:
+    HWND hwnd_ = nullptr;
+};
+
+using Tree = BasicTree<char>;
+using TreeW = BasicTree<wchar_t>;
+
+// One WM_COMMAND notification of a tree control.
+template <typename Char>
+struct BasicNotification {
+    BasicTree<Char> control;
+    int id = 0;
+    int code = 0;
+
+    // A mouse press on a row or a title (codes 30 to 85), or one of the
+    // keys that send the same codes (33 for the keypad '+' and '-', 45 for
+    // Enter).
+    bool IsClick() const { return BRXTREE_ISCLICKCODE(code); }
+    // Meaningful when IsClick().
+    Button ClickButton() const { return static_cast<Button>(BRXTREE_CLICKBUTTON(code)); }
+    bool IsDoubleClick() const { return IsClick() && BRXTREE_CLICKISDOUBLE(code); }
+    Region ClickRegion() const { return static_cast<Region>(BRXTREE_CLICKREGION(code)); }
+};
+
+using Notification = BasicNotification<char>;
+using NotificationW = BasicNotification<wchar_t>;
+
+namespace detail {
+
+template <typename Char>
+std::optional<BasicNotification<Char>> decodeNotification(WPARAM wParam, LPARAM lParam)
+{
+    HWND control = BRXTREE_NOTIFYHWND(lParam);
+    if (!BasicTree<Char>::IsTree(control))
+        return std::nullopt;
+    BasicNotification<Char> notification;
+    notification.control = BasicTree<Char>(control);
+    notification.id = BRXTREE_NOTIFYID(wParam);
+    notification.code = BRXTREE_NOTIFYCODE(wParam);
+    return notification;
+}
+
+}  // namespace detail
+
+// Decodes the wParam and lParam of WM_COMMAND; none when the message does
+// not come from a tree control (a menu, an accelerator, another control,
+// or a command that a child window of the tree passed on). The W form
+// wraps the control as a TreeW, for the wide classes.
+inline std::optional<Notification> DecodeNotification(WPARAM wParam, LPARAM lParam)
+{
+    return detail::decodeNotification<char>(wParam, lParam);
+}
+inline std::optional<NotificationW> DecodeNotificationW(WPARAM wParam, LPARAM lParam)
+{
+    return detail::decodeNotification<wchar_t>(wParam, lParam);
+}
+
+}  // namespace brxtree
+
+#undef BRXTREE_HPP_EXCEPTIONS
+
+#endif  // BRXTREE_HPP

@@ -150,12 +150,18 @@ std::string Run::makeControl()
     // Now and then the creation itself runs out of memory.
     long failAt = rng.percent(5) ? rng.between(1, 4) : 0;
     memoryFailAllocation(failAt);
-    tree = CreateWindowExA(0, BRXTREE_CLASSNAME, "", style, rng.between(0, 50), rng.between(0, 50), width, height,
-                           parent.hwnd(), (HMENU)(INT_PTR)TREE_ID, GetModuleHandleA(nullptr), nullptr);
+    // A control of the wide classes now and then: UTF-16 texts.
+    bool wide = rng.percent(25);
+    int x = rng.between(0, 50), y = rng.between(0, 50);
+    tree = wide ? CreateWindowExW(0, BRXTREE_CLASSNAMEW, L"", style, x, y, width, height, parent.hwnd(),
+                                  (HMENU)(INT_PTR)TREE_ID, GetModuleHandleA(nullptr), nullptr)
+                : CreateWindowExA(0, BRXTREE_CLASSNAME, "", style, x, y, width, height, parent.hwnd(),
+                                  (HMENU)(INT_PTR)TREE_ID, GetModuleHandleA(nullptr), nullptr);
     bool failed = failAt && !memoryFailurePending();
     memoryFailAllocation(0);
     ++figures.controlsMade;
-    record("control made: style " + hex(style) + ", " + std::to_string(width) + "x" + std::to_string(height) +
+    record(std::string(wide ? "wide " : "") + "control made: style " + hex(style) + ", " + std::to_string(width) +
+           "x" + std::to_string(height) +
            (failed ? ", an allocation failed" : ""));
     if (failed)
         ++figures.allocationFailures;

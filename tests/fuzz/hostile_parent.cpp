@@ -1,6 +1,7 @@
 #include "hostile_parent.h"
 
 #include "brxtree.h"
+#include "fuzz_text.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ void HostileParent::react()
         break;
     case 2:
         for (int n = rng.between(1, 4); n > 0; --n) {
-            LRESULT at = SendMessageA(control, BRXM_INSERTITEM, anyItem(), (LPARAM) "from the parent");
+            ControlText text(control, "from the parent");
+            LRESULT at = SendMessageA(control, BRXM_INSERTITEM, anyItem(), text.argument());
             if (at >= 0 && rng.percent(50))
                 SendMessageA(control, BRXM_SETLEVEL, (WPARAM)at, rng.between(0, 4));
         }
@@ -141,7 +143,7 @@ void HostileParent::react()
     case 3:
         SendMessageA(control, BRXM_RESETCONTENT, 0, 0);
         for (int n = rng.between(0, 5); n > 0; --n)
-            SendMessageA(control, BRXM_ADDITEM, 0, (LPARAM) "refilled");
+            SendMessageA(control, BRXM_ADDITEM, 0, ControlText(control, "refilled").argument());
         break;
     case 4:
         SendMessageA(control, BRXM_SORTCHILDREN, rng.percent(50) ? (WPARAM)-1 : anyItem(),

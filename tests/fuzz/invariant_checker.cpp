@@ -7,6 +7,7 @@
 
 #include "brxtree.h"
 #include "fuzz_step.h"
+#include "fuzz_text.h"
 
 namespace {
 
@@ -51,13 +52,14 @@ std::vector<ItemFacts> readItems(HWND tree, int count, std::string *problem)
 
 std::string checkTexts(HWND tree, int count)
 {
+    bool wide = isWideControl(tree);
     for (int i = 0; i < count; ++i) {
         LRESULT length = ask(tree, BRXM_GETTEXTLEN, (WPARAM)i);
         if (length < 0)
             return "BRXM_GETTEXTLEN of item " + number(i) + " is " + number(length);
-        GuardedBlock text((size_t)length + 1);
+        GuardedBlock text(((size_t)length + 1) * textUnit(tree));
         LRESULT copied = ask(tree, BRXM_GETTEXT, (WPARAM)i, (LPARAM)text.data());
-        if (!text.guardIntact() || copied != length || strlen(text.data()) != (size_t)length)
+        if (!text.guardIntact() || copied != length || unitLength(text.data(), wide) != (size_t)length)
             return "the text of item " + number(i) + " does not read back at its length " + number(length);
     }
     return "";
@@ -180,7 +182,7 @@ std::string checkColumns(HWND tree)
         return "BRXM_GETPRESSEDCOLUMN is " + number(pressed) + " of " + number(count) + " columns";
     LRESULT titleLength = ask(tree, BRXM_GETCOLUMNTITLELEN);
     const char *title = columns[textColumn].title;
-    if (titleLength != (LRESULT)(title ? strlen(title) : 0))
+    if (titleLength != (LRESULT)(title ? unitLength(title, isWideControl(tree)) : 0))
         return "BRXM_GETCOLUMNTITLELEN disagrees with the column's title";
     return "";
 }
@@ -234,7 +236,8 @@ std::string readableState(HWND tree)
     for (int c = 0; c < columnCount && columns; ++c) {
         snprintf(line, sizeof(line), "column %d width %ld formats %lx %lx title ", c, (long)columns[c].width,
                  (unsigned long)columns[c].cellFormat, (unsigned long)columns[c].titleFormat);
-        out += line + std::string(columns[c].title ? columns[c].title : "<none>") + "\n";
+        const char *title = columns[c].title;
+        out += line + (title ? ControlText::written(title, isWideControl(tree)).readable() : "<none>") + "\n";
     }
     for (int i = 0; i < count; ++i) {
         snprintf(line, sizeof(line), "item %d level %d shown %d expanded %d sel %d enabled %d data %llx bitmaps %p %p",
@@ -247,10 +250,9 @@ std::string readableState(HWND tree)
         // The texts of every column, through the text column.
         for (int c = 0; c < columnCount; ++c) {
             ask(tree, BRXM_SETTEXTCOLUMN, (WPARAM)c);
-            LRESULT length = ask(tree, BRXM_GETTEXTLEN, (WPARAM)i);
-            std::string text((size_t)(length > 0 ? length : 0) + 1, '\0');
-            ask(tree, BRXM_GETTEXT, (WPARAM)i, (LPARAM)&text[0]);
-            out += " [" + std::string(text.c_str()) + "]";
+            ControlText text;
+            readItemText(tree, i, &text);
+            out += " [" + text.readable() + "]";
         }
         ask(tree, BRXM_SETTEXTCOLUMN, (WPARAM)textColumn);
         out += "\n";

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "brxtree.h"
+#include "fuzz_text.h"
 #include "support/canvas.h"
 
 namespace {
@@ -37,15 +38,11 @@ FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
     return step;
 }
 
-std::string itemText(HWND tree, int index)
+// The item's text reads back as the text given (null: no text).
+bool readsBack(HWND tree, int index, const std::shared_ptr<ControlText> &given)
 {
-    LRESULT length = sendTo(tree, BRXM_GETTEXTLEN, (WPARAM)index, 0);
-    if (length < 0)
-        return "<no item>";
-    std::string text((size_t)length + 1, '\0');
-    sendTo(tree, BRXM_GETTEXT, (WPARAM)index, (LPARAM)&text[0]);
-    text.resize(strlen(text.c_str()));
-    return text;
+    ControlText text;
+    return readItemText(tree, index, &text) && text == (given ? *given : ControlText(tree, ""));
 }
 
 // The index results of the table: -1, or an item that exists. A point
@@ -108,7 +105,10 @@ void setFuzzPaintSources(FuzzRandom *random, const FuzzResources *resources)
 
 LONG CALLBACK fuzzPaint(HWND tree, TreeRowPaintInfo *info, LPARAM)
 {
+    // Texts of the control's encoding: the record of a wide control carries
+    // UTF-16 texts in the same field.
     static char replacement[] = "painted by the callback\r\nsecond line";
+    static wchar_t wideReplacement[] = L"painted by the callback\r\n\u0394\u0416 second line";
     static LPSTR texts[64];
     FuzzRandom *r = paintRandom;
     if (!r || !paintResources)
@@ -136,7 +136,7 @@ LONG CALLBACK fuzzPaint(HWND tree, TreeRowPaintInfo *info, LPARAM)
     if (r->percent(10)) {
         int columns = info->columnCount < 64 ? info->columnCount : 64;
         for (int c = 0; c < columns; ++c)
-            texts[c] = r->percent(70) ? replacement : nullptr;
+            texts[c] = !r->percent(70) ? nullptr : isWideControl(tree) ? (LPSTR)(void *)wideReplacement : replacement;
         info->texts = texts;
     }
     // Now and then the callback changes the items in the middle of the
@@ -147,7 +147,7 @@ LONG CALLBACK fuzzPaint(HWND tree, TreeRowPaintInfo *info, LPARAM)
         WPARAM item = (WPARAM)r->below((uint32_t)(count > 0 ? count : 1));
         switch (r->below(4)) {
         case 0: SendMessageA(tree, BRXM_DELETEITEM, item, 0); break;
-        case 1: SendMessageA(tree, BRXM_INSERTITEM, item, (LPARAM) "painted"); break;
+        case 1: SendMessageA(tree, BRXM_INSERTITEM, item, ControlText(tree, "painted").argument()); break;
         case 2: SendMessageA(tree, BRXM_EXPAND, item, MAKELPARAM(0, 0)); break;
         default: SendMessageA(tree, BRXM_RESETCONTENT, 0, 0); break;
         }
@@ -276,16 +276,16 @@ WPARAM MessageGenerator::flag()
     }
 }
 
-LPARAM MessageGenerator::textOrNull(FuzzStep &step, std::shared_ptr<std::string> *kept)
+LPARAM MessageGenerator::textOrNull(HWND tree, FuzzStep &step, std::shared_ptr<ControlText> *kept)
 {
     if (rng.percent(8)) {
         kept->reset();
         return 0;
     }
-    *kept = std::make_shared<std::string>(text());
+    *kept = std::make_shared<ControlText>(tree, text());
     step.keep.push_back(*kept);
-    step.description += " text of " + std::to_string((*kept)->size()) + " bytes";
-    return (LPARAM)(*kept)->c_str();
+    step.description += " text of " + std::to_string((*kept)->length()) + " units";
+    return (*kept)->argument();
 }
 
 POINT MessageGenerator::pointNearRows(const ControlFacts &facts)
@@ -319,18 +319,18 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     switch (message) {
     case BRXM_ADDITEM:
     case BRXM_INSERTITEM: {
-        auto kept = std::make_shared<std::string>();
+        std::shared_ptr<ControlText> kept;
         if (message == BRXM_INSERTITEM)
             wParam = (WPARAM)(LONG_PTR)index(count);
         step.description = describe(message, wParam, 0);
-        lParam = textOrNull(step, &kept);
+        lParam = textOrNull(tree, step, &kept);
         step.mayFailForMemory = true;
         step.failureResult = -1;
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
             std::string problem = indexResult(tree, "the insertion", result);
             if (!problem.empty() || result < 0 || parentActed)
                 return problem;
-            if (sendTo(tree, BRXM_GETTEXTCOLUMN, 0, 0) == 0 && itemText(tree, (int)result) != (kept ? *kept : ""))
+            if (sendTo(tree, BRXM_GETTEXTCOLUMN, 0, 0) == 0 && !readsBack(tree, (int)result, kept))
                 return "the inserted item's text reads back otherwise";
             if (sendTo(tree, BRXM_GETLEVEL, (WPARAM)result, 0) != 0)
                 return "the inserted item is not at level 0";
@@ -342,59 +342,64 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         int i = index(count);
         wParam = (WPARAM)(LONG_PTR)i;
         LRESULT length = sendTo(tree, BRXM_GETTEXTLEN, wParam, 0);
-        auto block = std::make_shared<GuardedBlock>((size_t)(length > 0 ? length : 0) + 1 + rng.below(4));
+        size_t units = (size_t)(length > 0 ? length : 0) + 1 + rng.below(4);
+        bool wide = isWideControl(tree);
+        auto block = std::make_shared<GuardedBlock>(units * textUnit(tree));
         step.keep.push_back(block);
         lParam = (LPARAM)block->data();
-        step.description = describe(message, wParam, 0) + " buffer of " + std::to_string(block->usable());
+        step.description = describe(message, wParam, 0) + " buffer of " + std::to_string(units);
         step.verify = [=](LRESULT result, bool) -> std::string {
             if (!block->guardIntact())
                 return "BRXM_GETTEXT wrote past the buffer";
+            size_t written = unitLength(block->data(), wide);
             if (result == -1)
-                return block->data()[0] == '\0' ? "" : "BRXM_GETTEXT failed but left a text";
-            if (result < 0 || (size_t)result >= block->usable() || strlen(block->data()) != (size_t)result)
+                return written == 0 ? "" : "BRXM_GETTEXT failed but left a text";
+            if (result < 0 || (size_t)result >= units || written != (size_t)result)
                 return "BRXM_GETTEXT returned " + std::to_string((long long)result) + " for a text of " +
-                       std::to_string(strlen(block->data()));
+                       std::to_string(written);
             return "";
         };
         break;
     }
     case BRXM_SETTEXT: {
-        auto kept = std::make_shared<std::string>();
+        std::shared_ptr<ControlText> kept;
         int i = index(count);
         wParam = (WPARAM)(LONG_PTR)i;
         step.description = describe(message, wParam, 0);
-        lParam = textOrNull(step, &kept);
+        lParam = textOrNull(tree, step, &kept);
         step.mayFailForMemory = true;
         step.failureResult = 0;
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
             if (result != 1 || parentActed)
                 return "";
-            return itemText(tree, i) == (kept ? *kept : "") ? "" : "the text set reads back otherwise";
+            return readsBack(tree, i, kept) ? "" : "the text set reads back otherwise";
         };
         break;
     }
     case BRXM_SETCOLUMNTITLE: {
-        auto kept = std::make_shared<std::string>();
+        std::shared_ptr<ControlText> kept;
         step.description = describe(message, 0, 0);
-        lParam = textOrNull(step, &kept);
+        lParam = textOrNull(tree, step, &kept);
         step.mayFailForMemory = true;
         step.failureResult = 0;
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
             if (result != 1 || parentActed)
                 return "";
-            std::string wanted = kept ? *kept : "";
-            if (sendTo(tree, BRXM_GETCOLUMNTITLELEN, 0, 0) != (LRESULT)wanted.size())
+            ControlText wanted = kept ? *kept : ControlText(tree, "");
+            if (sendTo(tree, BRXM_GETCOLUMNTITLELEN, 0, 0) != (LRESULT)wanted.length())
                 return "the title's length reads back otherwise";
-            std::vector<char> title(wanted.size() + 1);
-            sendTo(tree, BRXM_GETCOLUMNTITLE, title.size(), (LPARAM)title.data());
-            return wanted == title.data() ? "" : "the title reads back otherwise";
+            std::vector<char> title((wanted.length() + 1) * textUnit(tree), '\0');
+            sendTo(tree, BRXM_GETCOLUMNTITLE, wanted.length() + 1, (LPARAM)title.data());
+            return ControlText::written(title.data(), isWideControl(tree)) == wanted ? ""
+                                                                                      : "the title reads back otherwise";
         };
         break;
     }
     case BRXM_GETCOLUMNTITLE: {
         LRESULT length = sendTo(tree, BRXM_GETCOLUMNTITLELEN, 0, 0);
         int size = rng.percent(10) ? rng.oneOf<int>({0, -1, INT_MIN}) : rng.between(1, (int)length + 4);
-        auto block = std::make_shared<GuardedBlock>(size > 0 ? (size_t)size : 0);
+        bool wide = isWideControl(tree);
+        auto block = std::make_shared<GuardedBlock>(size > 0 ? (size_t)size * textUnit(tree) : 0);
         step.keep.push_back(block);
         wParam = (WPARAM)(LONG_PTR)size;
         lParam = size <= 0 && rng.percent(50) ? 0 : (LPARAM)block->data();
@@ -405,7 +410,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
             if (result < 0 || (size > 0 && result > size - 1) || (size <= 0 && result != 0))
                 return "BRXM_GETCOLUMNTITLE returned " + std::to_string((long long)result) + " into " +
                        std::to_string(size);
-            if (size > 0 && strlen(block->data()) != (size_t)result)
+            if (size > 0 && unitLength(block->data(), wide) != (size_t)result)
                 return "BRXM_GETCOLUMNTITLE's result is not the length copied";
             return "";
         };
@@ -861,9 +866,8 @@ FuzzStep MessageGenerator::itemBurst(HWND tree)
             SendMessageA(tree, WM_SETREDRAW, 0, 0);
         LRESULT base = SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
         for (size_t i = 0; i < levels->size() && IsWindow(tree); ++i) {
-            char name[32];
-            snprintf(name, sizeof(name), "item %d", (int)(base + (LRESULT)i));
-            LRESULT index = SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM)name);
+            ControlText name(tree, "item " + std::to_string((int)(base + (LRESULT)i)));
+            LRESULT index = SendMessageA(tree, BRXM_ADDITEM, 0, name.argument());
             if (index >= 0)
                 SendMessageA(tree, BRXM_SETLEVEL, (WPARAM)index, (*levels)[i]);
         }

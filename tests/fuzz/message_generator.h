@@ -16,6 +16,7 @@
 #include "fuzz_random.h"
 #include "fuzz_resources.h"
 #include "fuzz_step.h"
+#include "fuzz_text.h"
 
 // What the generator reads from the control before it makes a step, so
 // that most arguments land near the items, columns and rows there are.
@@ -63,8 +64,9 @@ private:
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);
 
-    // A text argument: a random text, now and then null.
-    LPARAM textOrNull(FuzzStep &step, std::shared_ptr<std::string> *kept);
+    // A text argument in the control's encoding: a random text, now and
+    // then null.
+    LPARAM textOrNull(HWND tree, FuzzStep &step, std::shared_ptr<ControlText> *kept);
 
     POINT pointNearRows(const ControlFacts &facts);
 

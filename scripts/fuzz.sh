@@ -39,11 +39,17 @@ done
 "$root/scripts/build.sh" "${builds[@]}"
 . "$root/scripts/wine-env.sh"
 brxtree_prepare_prefix
+# A server that runs already (a test run, another fuzz run) is shared and
+# left running.
+own_server=0
+if wineserver -p 2>/dev/null; then
+    own_server=1
+fi
 brxtree_start_wineserver
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/brxtree-fuzz.XXXXXX")"
 cleanup() {
-    brxtree_stop_wineserver
+    [ $own_server = 0 ] || brxtree_stop_wineserver
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -9,6 +9,8 @@
 #include "fuzz_resources.h"
 #include "hostile_parent.h"
 #include "invariant_checker.h"
+#include "fuzz_callbacks.h"
+#include "fuzz_names.h"
 #include "message_generator.h"
 #include "paint/gdi_objects.h"
 
@@ -17,13 +19,6 @@ namespace {
 const int TREE_ID = 100;
 const int STEPS_LOGGED = 30;
 
-std::string hex(uintptr_t value)
-{
-    char buffer[32];
-    snprintf(buffer, sizeof(buffer), "%#llx", (unsigned long long)value);
-    return buffer;
-}
-
 // Every heap of the process, the run-time library's among them.
 std::string validateHeaps()
 {
@@ -31,7 +26,7 @@ std::string validateHeaps()
     DWORD count = GetProcessHeaps(64, heaps);
     for (DWORD i = 0; i < count && i < 64; ++i)
         if (!HeapValidate(heaps[i], 0, nullptr))
-            return "heap " + hex((uintptr_t)heaps[i]) + " does not validate";
+            return "heap " + hexNumber((uintptr_t)heaps[i]) + " does not validate";
     return "";
 }
 
@@ -160,7 +155,7 @@ std::string Run::makeControl()
     bool failed = failAt && !memoryFailurePending();
     memoryFailAllocation(0);
     ++figures.controlsMade;
-    record(std::string(wide ? "wide " : "") + "control made: style " + hex(style) + ", " + std::to_string(width) +
+    record(std::string(wide ? "wide " : "") + "control made: style " + hexNumber(style) + ", " + std::to_string(width) +
            "x" + std::to_string(height) +
            (failed ? ", an allocation failed" : ""));
     if (failed)

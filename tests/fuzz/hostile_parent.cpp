@@ -1,6 +1,7 @@
 #include "hostile_parent.h"
 
 #include "brxtree.h"
+#include "fuzz_callbacks.h"
 #include "fuzz_text.h"
 
 namespace {

@@ -1,41 +1,28 @@
 #include "message_generator.h"
 
 #include <limits.h>
-#include <stdio.h>
 #include <string.h>
 
 #include <memory>
 
 #include "brxtree.h"
+#include "fuzz_callbacks.h"
+#include "fuzz_names.h"
 #include "fuzz_text.h"
-#include "support/canvas.h"
+
+FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    FuzzStep step;
+    step.description = describeMessage(message, wParam, lParam);
+    step.run = [=] { return SendMessageA(tree, message, wParam, lParam); };
+    return step;
+}
 
 namespace {
-
-std::string hex(uintptr_t value)
-{
-    char buffer[32];
-    snprintf(buffer, sizeof(buffer), "%#llx", (unsigned long long)value);
-    return buffer;
-}
-
-std::string describe(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return messageName(message) + "(" + hex(wParam) + ", " + hex((uintptr_t)lParam) + ")";
-}
 
 LRESULT sendTo(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendMessageA(tree, message, wParam, lParam);
-}
-
-// A step that sends one message and checks nothing beyond the invariants.
-FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    FuzzStep step;
-    step.description = describe(message, wParam, lParam);
-    step.run = [=] { return sendTo(tree, message, wParam, lParam); };
-    return step;
 }
 
 // The item's text reads back as the text given (null: no text).
@@ -71,138 +58,8 @@ bool isIndexMessage(UINT message)
     }
 }
 
-FuzzRandom *compareRandom;
-FuzzRandom *paintRandom;
-long paintChanges;
-const FuzzResources *paintResources;
 
 }  // namespace
-
-void setFuzzCompareRandom(FuzzRandom *random)
-{
-    compareRandom = random;
-}
-
-LONG CALLBACK fuzzCompare(HWND, LPCSTR first, LPCSTR second)
-{
-    // Reads both texts, as a real comparison would.
-    size_t a = strlen(first), b = strlen(second);
-    if (!compareRandom)
-        return (LONG)a - (LONG)b;
-    return (LONG)compareRandom->between(-2, 2);
-}
-
-long fuzzPaintChanges()
-{
-    return paintChanges;
-}
-
-void setFuzzPaintSources(FuzzRandom *random, const FuzzResources *resources)
-{
-    paintRandom = random;
-    paintResources = resources;
-}
-
-LONG CALLBACK fuzzPaint(HWND tree, TreeRowPaintInfo *info, LPARAM)
-{
-    // Texts of the control's encoding: the record of a wide control carries
-    // UTF-16 texts in the same field.
-    static char replacement[] = "painted by the callback\r\nsecond line";
-    static wchar_t wideReplacement[] = L"painted by the callback\r\n\u0394\u0416 second line";
-    static LPSTR texts[64];
-    FuzzRandom *r = paintRandom;
-    if (!r || !paintResources)
-        return 0;
-    if (r->percent(30))
-        info->textColor = (COLORREF)r->below(0x1000000);
-    if (r->percent(30))
-        info->textBackColor = (COLORREF)r->below(0x1000000);
-    if (r->percent(20))
-        info->lineColor = (COLORREF)r->below(0x1000000);
-    if (r->percent(20))
-        info->treeBackColor = (COLORREF)r->below(0x1000000);
-    if (r->percent(15))
-        info->font = paintResources->font(*r);
-    if (r->percent(15))
-        info->itemBitmap = r->percent(50) ? paintResources->bitmap(*r) : nullptr;
-    if (r->percent(15))
-        info->stateBitmap = r->percent(50) ? paintResources->bitmap(*r) : nullptr;
-    if (r->percent(15))
-        info->labelBitmap = r->percent(50) ? paintResources->bitmap(*r) : nullptr;
-    if (r->percent(15))
-        info->linePen = paintResources->pen(*r);
-    if (r->percent(10))
-        info->enabled = !info->enabled;
-    if (r->percent(10)) {
-        int columns = info->columnCount < 64 ? info->columnCount : 64;
-        for (int c = 0; c < columns; ++c)
-            texts[c] = !r->percent(70) ? nullptr : isWideControl(tree) ? (LPSTR)(void *)wideReplacement : replacement;
-        info->texts = texts;
-    }
-    // Now and then the callback changes the items in the middle of the
-    // paint, which the control allows.
-    if (r->below(200) == 0) {
-        ++paintChanges;
-        LRESULT count = SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
-        WPARAM item = (WPARAM)r->below((uint32_t)(count > 0 ? count : 1));
-        switch (r->below(4)) {
-        case 0: SendMessageA(tree, BRXM_DELETEITEM, item, 0); break;
-        case 1: SendMessageA(tree, BRXM_INSERTITEM, item, ControlText(tree, "painted").argument()); break;
-        case 2: SendMessageA(tree, BRXM_EXPAND, item, MAKELPARAM(0, 0)); break;
-        default: SendMessageA(tree, BRXM_RESETCONTENT, 0, 0); break;
-        }
-    }
-    return (LONG)r->next();
-}
-
-std::string messageName(UINT message)
-{
-#define NAMED(m) {m, #m}
-    static const struct {
-        UINT number;
-        const char *name;
-    } names[] = {
-        NAMED(BRXM_ADDITEM), NAMED(BRXM_INSERTITEM), NAMED(BRXM_GETTEXT), NAMED(BRXM_SETTEXT),
-        NAMED(BRXM_SETCOLUMNTITLE), NAMED(BRXM_GETCOLUMNTITLE), NAMED(BRXM_DELETEITEM), NAMED(BRXM_GETLEVEL),
-        NAMED(BRXM_SETLEVEL), NAMED(BRXM_ISITEMSHOWN), NAMED(BRXM_SHOWITEM), NAMED(BRXM_GETITEMBITMAP),
-        NAMED(BRXM_SETITEMBITMAP), NAMED(BRXM_GETLABELBITMAP), NAMED(BRXM_SETLABELBITMAP),
-        NAMED(BRXM_ISEXPANDED), NAMED(BRXM_EXPAND), NAMED(BRXM_ISITEMENABLED), NAMED(BRXM_ENABLEITEM),
-        NAMED(BRXM_GETCARETINDEX), NAMED(BRXM_SETCARETINDEX), NAMED(BRXM_GETCOUNT), NAMED(BRXM_GETCURSEL),
-        NAMED(BRXM_SETCURSEL), NAMED(BRXM_GETITEMDATA), NAMED(BRXM_SETITEMDATA), NAMED(BRXM_GETITEMHEIGHT),
-        NAMED(BRXM_GETITEMRECT), NAMED(BRXM_GETSEL), NAMED(BRXM_SETSEL), NAMED(BRXM_GETSELCOUNT),
-        NAMED(BRXM_GETSELITEMS), NAMED(BRXM_GETTEXTLEN), NAMED(BRXM_GETCOLUMNTITLELEN), NAMED(BRXM_GETTOPINDEX),
-        NAMED(BRXM_SETTOPINDEX), NAMED(BRXM_RESETCONTENT), NAMED(BRXM_SELITEMRANGE), NAMED(BRXM_GETPARENT),
-        NAMED(BRXM_GETROOT), NAMED(BRXM_GETSIBLING), NAMED(BRXM_GETCHILDCOUNT), NAMED(BRXM_GETCHILD),
-        NAMED(BRXM_ITEMFROMPOINT), NAMED(BRXM_GETSHOWITEMBITMAPS), NAMED(BRXM_GETSHOWSTATEBITMAPS),
-        NAMED(BRXM_SETSTATEBITMAPS), NAMED(BRXM_GETSHOWLINES), NAMED(BRXM_SETSHOWLINES),
-        NAMED(BRXM_SETLABELBITMAPS), NAMED(BRXM_GETSHOWLABELBITMAPS), NAMED(BRXM_SETHIGHLIGHTTEXTONLY),
-        NAMED(BRXM_GETHIGHLIGHTTEXTONLY), NAMED(BRXM_GETDRAGINFO), NAMED(BRXM_SETDISABLENOSCROLL),
-        NAMED(BRXM_GETCOLUMNS), NAMED(BRXM_SETCOLUMNS), NAMED(BRXM_SETBUTTONBITMAP), NAMED(BRXM_GETSHOWBUTTONS),
-        NAMED(BRXM_SETSHOWBUTTONS), NAMED(BRXM_GETSHOWROOTBUTTONS), NAMED(BRXM_SETSHOWROOTBUTTONS),
-        NAMED(BRXM_GETHORIZONTALEXTENT), NAMED(BRXM_SETHORIZONTALEXTENT), NAMED(BRXM_CALCHORIZONTALEXTENT),
-        NAMED(BRXM_GETHORIZONTALPOS), NAMED(BRXM_SETHORIZONTALPOS), NAMED(BRXM_SETITEMLINES),
-        NAMED(BRXM_GETITEMLINES), NAMED(BRXM_GETTEXTCOLUMN), NAMED(BRXM_SETTEXTCOLUMN),
-        NAMED(BRXM_SETHEADERFONT), NAMED(BRXM_GETHEADERFONT), NAMED(BRXM_SETSHOWHEADER),
-        NAMED(BRXM_GETSHOWHEADER), NAMED(BRXM_SET3DLOOK), NAMED(BRXM_GET3DLOOK), NAMED(BRXM_SETROWSEPARATORS),
-        NAMED(BRXM_GETROWSEPARATORS), NAMED(BRXM_SORTCHILDREN), NAMED(BRXM_SETPAINTCALLBACK),
-        NAMED(BRXM_SETHEADERBUTTONS), NAMED(BRXM_GETHEADERBUTTONS), NAMED(BRXM_SETPRESSEDCOLUMN),
-        NAMED(BRXM_GETPRESSEDCOLUMN), NAMED(BRXM_SETCOLUMNRESIZING), NAMED(BRXM_GETCOLUMNRESIZING),
-        NAMED(BRXM_GETCELLRECT), NAMED(WM_LBUTTONDOWN), NAMED(WM_LBUTTONUP), NAMED(WM_LBUTTONDBLCLK),
-        NAMED(WM_MBUTTONDOWN), NAMED(WM_MBUTTONUP), NAMED(WM_MBUTTONDBLCLK), NAMED(WM_RBUTTONDOWN),
-        NAMED(WM_RBUTTONUP), NAMED(WM_RBUTTONDBLCLK), NAMED(WM_MOUSEMOVE), NAMED(WM_KEYDOWN), NAMED(WM_CHAR),
-        NAMED(WM_VSCROLL), NAMED(WM_HSCROLL), NAMED(WM_TIMER), NAMED(WM_SIZE), NAMED(WM_SETFONT),
-        NAMED(WM_GETFONT), NAMED(WM_SETREDRAW), NAMED(WM_SHOWWINDOW), NAMED(WM_ENABLE), NAMED(WM_CANCELMODE),
-        NAMED(WM_CAPTURECHANGED), NAMED(WM_SETCURSOR), NAMED(WM_GETDLGCODE), NAMED(WM_ERASEBKGND),
-        NAMED(WM_PRINT), NAMED(WM_CLOSE), NAMED(WM_DRAWITEM), NAMED(WM_CTLCOLOREDIT), NAMED(WM_NOTIFY),
-    };
-#undef NAMED
-    for (const auto &n : names)
-        if (n.number == message)
-            return n.name;
-    if (message >= WM_USER)
-        return "WM_USER+" + std::to_string(message - WM_USER);
-    return "message " + hex(message);
-}
 
 ControlFacts ControlFacts::read(HWND tree)
 {
@@ -276,16 +133,21 @@ WPARAM MessageGenerator::flag()
     }
 }
 
-LPARAM MessageGenerator::textOrNull(HWND tree, FuzzStep &step, std::shared_ptr<ControlText> *kept)
+std::shared_ptr<ControlText> MessageGenerator::textMessage(HWND tree, FuzzStep &step, UINT message, WPARAM wParam,
+                                                          LRESULT failure, LPARAM *lParam)
 {
+    step.description = describeMessage(message, wParam, 0);
+    step.mayFailForMemory = true;
+    step.failureResult = failure;
     if (rng.percent(8)) {
-        kept->reset();
-        return 0;
+        *lParam = 0;
+        return nullptr;
     }
-    *kept = std::make_shared<ControlText>(tree, text());
-    step.keep.push_back(*kept);
-    step.description += " text of " + std::to_string((*kept)->length()) + " units";
-    return (*kept)->argument();
+    auto text = std::make_shared<ControlText>(tree, this->text());
+    step.keep.push_back(text);
+    step.description += " text of " + std::to_string(text->length()) + " units";
+    *lParam = text->argument();
+    return text;
 }
 
 POINT MessageGenerator::pointNearRows(const ControlFacts &facts)
@@ -319,13 +181,9 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     switch (message) {
     case BRXM_ADDITEM:
     case BRXM_INSERTITEM: {
-        std::shared_ptr<ControlText> kept;
         if (message == BRXM_INSERTITEM)
             wParam = (WPARAM)(LONG_PTR)index(count);
-        step.description = describe(message, wParam, 0);
-        lParam = textOrNull(tree, step, &kept);
-        step.mayFailForMemory = true;
-        step.failureResult = -1;
+        std::shared_ptr<ControlText> kept = textMessage(tree, step, message, wParam, -1, &lParam);
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
             std::string problem = indexResult(tree, "the insertion", result);
             if (!problem.empty() || result < 0 || parentActed)
@@ -347,7 +205,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         auto block = std::make_shared<GuardedBlock>(units * textUnit(tree));
         step.keep.push_back(block);
         lParam = (LPARAM)block->data();
-        step.description = describe(message, wParam, 0) + " buffer of " + std::to_string(units);
+        step.description = describeMessage(message, wParam, 0) + " buffer of " + std::to_string(units);
         step.verify = [=](LRESULT result, bool) -> std::string {
             if (!block->guardIntact())
                 return "BRXM_GETTEXT wrote past the buffer";
@@ -362,13 +220,9 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         break;
     }
     case BRXM_SETTEXT: {
-        std::shared_ptr<ControlText> kept;
         int i = index(count);
         wParam = (WPARAM)(LONG_PTR)i;
-        step.description = describe(message, wParam, 0);
-        lParam = textOrNull(tree, step, &kept);
-        step.mayFailForMemory = true;
-        step.failureResult = 0;
+        std::shared_ptr<ControlText> kept = textMessage(tree, step, message, wParam, 0, &lParam);
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
             if (result != 1 || parentActed)
                 return "";
@@ -377,11 +231,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         break;
     }
     case BRXM_SETCOLUMNTITLE: {
-        std::shared_ptr<ControlText> kept;
-        step.description = describe(message, 0, 0);
-        lParam = textOrNull(tree, step, &kept);
-        step.mayFailForMemory = true;
-        step.failureResult = 0;
+        std::shared_ptr<ControlText> kept = textMessage(tree, step, message, 0, 0, &lParam);
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
             if (result != 1 || parentActed)
                 return "";
@@ -403,7 +253,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         step.keep.push_back(block);
         wParam = (WPARAM)(LONG_PTR)size;
         lParam = size <= 0 && rng.percent(50) ? 0 : (LPARAM)block->data();
-        step.description = describe(message, wParam, lParam ? 1 : 0);
+        step.description = describeMessage(message, wParam, lParam ? 1 : 0);
         step.verify = [=](LRESULT result, bool) -> std::string {
             if (!block->guardIntact())
                 return "BRXM_GETCOLUMNTITLE wrote past the buffer of " + std::to_string(size);
@@ -665,233 +515,4 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         step.verify = [=](LRESULT result, bool) { return indexResult(tree, name, result); };
     }
     return step;
-}
-
-FuzzStep MessageGenerator::standardMessage(HWND tree)
-{
-    switch (rng.below(16)) {
-    case 0: return plainMessage(tree, WM_SETFONT, rng.percent(10) ? 0 : (WPARAM)objects.font(rng), (LPARAM)flag());
-    case 1: return plainMessage(tree, WM_SETREDRAW, flag(), 0);
-    case 2: return plainMessage(tree, WM_SHOWWINDOW, flag(), 0);
-    case 3: return plainMessage(tree, WM_ENABLE, flag(), 0);
-    case 4: return plainMessage(tree, WM_SIZE, rng.percent(80) ? SIZE_RESTORED : SIZE_MINIMIZED, (LPARAM)rng.next());
-    case 5: return plainMessage(tree, WM_CANCELMODE, 0, 0);
-    case 6: return plainMessage(tree, WM_CAPTURECHANGED, 0, rng.percent(50) ? 0 : (LPARAM)tree);
-    case 7: return plainMessage(tree, WM_SETCURSOR, (WPARAM)tree, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    case 8: {
-        auto msg = std::make_shared<MSG>();
-        msg->hwnd = tree;
-        msg->message = rng.percent(50) ? WM_KEYDOWN : WM_CHAR;
-        msg->wParam = rng.below(256);
-        FuzzStep step = plainMessage(tree, WM_GETDLGCODE, msg->wParam, rng.percent(30) ? 0 : (LPARAM)msg.get());
-        step.keep.push_back(msg);
-        return step;
-    }
-    case 9: return plainMessage(tree, WM_CHAR, rng.below(256), 1);
-    case 10: return plainMessage(tree, WM_GETFONT, 0, 0);
-    case 11: return plainMessage(tree, WM_CLOSE, 0, 0);
-    case 12: {
-        // Passed on to the parent unchanged.
-        UINT passed = rng.oneOf<UINT>({WM_DRAWITEM, WM_CTLCOLOREDIT, WM_NOTIFY, WM_COMMAND});
-        return plainMessage(tree, passed, (WPARAM)rng.next(), 0);
-    }
-    case 13: {
-        // The timer message with an identifier or a callback that is not
-        // the control's own.
-        return plainMessage(tree, WM_TIMER, rng.between(0, 3), rng.percent(50) ? 0 : (LPARAM)rng.next());
-    }
-    default: {
-        FuzzStep step;
-        int width = rng.between(1, 500), height = rng.between(1, 500);
-        step.description = "WM_PRINT into " + std::to_string(width) + "x" + std::to_string(height);
-        step.paints = true;
-        step.run = [=] {
-            Canvas canvas(width, height);
-            return SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);
-        };
-        return step;
-    }
-    }
-}
-
-FuzzStep MessageGenerator::mouseInput(HWND tree)
-{
-    ControlFacts facts = ControlFacts::read(tree);
-    static const UINT messages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MBUTTONDOWN,
-                                    WM_MBUTTONUP, WM_MBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
-                                    WM_RBUTTONDBLCLK, WM_MOUSEMOVE, WM_MOUSEMOVE, WM_MOUSEMOVE,
-                                    WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP};
-    UINT message = rng.pick(messages);
-    POINT p = pointNearRows(facts);
-    if (facts.headerShown && rng.percent(15)) {
-        // On a separator of the title row.
-        TreeColumn *columns = nullptr;
-        int n = (int)sendTo(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
-        int edge = 0, c = (int)rng.below((uint32_t)n);
-        for (int k = 0; k <= c && columns; ++k)
-            edge += columns[k].width > 0 ? columns[k].width : 0;
-        p.x = edge + rng.between(-3, 3) - (int)sendTo(tree, BRXM_GETHORIZONTALPOS, 0, 0);
-        p.y = facts.listTop / 2;
-    }
-    WPARAM keys = 0;
-    if (rng.percent(25)) keys |= MK_SHIFT;
-    if (rng.percent(25)) keys |= MK_CONTROL;
-    if (message == WM_MOUSEMOVE && rng.percent(80)) keys |= MK_LBUTTON;
-    return plainMessage(tree, message, keys, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
-}
-
-FuzzStep MessageGenerator::keyInput(HWND tree)
-{
-    static const WPARAM keys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_END, VK_HOME,
-                                  VK_RETURN, VK_ESCAPE, VK_ADD, VK_SUBTRACT, VK_TAB, VK_SPACE};
-    WPARAM key = rng.percent(90) ? rng.pick(keys) : rng.below(256);
-    bool ctrl = rng.percent(30), shift = rng.percent(30);
-    FuzzStep step;
-    step.description = messageName(WM_KEYDOWN) + "(" + hex(key) + ")" + (ctrl ? " Ctrl" : "") + (shift ? " Shift" : "");
-    step.run = [=] {
-        BYTE state[256];
-        GetKeyboardState(state);
-        state[VK_CONTROL] = ctrl ? 0x80 : 0;
-        state[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(state);
-        return SendMessageA(tree, WM_KEYDOWN, key, 1);
-    };
-    return step;
-}
-
-FuzzStep MessageGenerator::scrollInput(HWND tree)
-{
-    UINT message = rng.percent(60) ? WM_VSCROLL : WM_HSCROLL;
-    WPARAM request = MAKEWPARAM(rng.percent(95) ? rng.below(9) : rng.below(20), (WORD)rng.below(0x10000));
-    LPARAM bar = rng.percent(90) ? 0 : (LPARAM)rng.next();
-    return plainMessage(tree, message, request, bar);
-}
-
-FuzzStep MessageGenerator::environmentChange(HWND tree, HWND parent)
-{
-    FuzzStep step;
-    switch (rng.below(9)) {
-    case 0: {
-        LONG bits = (LONG)rng.below(0x20);
-        bool scroll = rng.percent(50);
-        step.description = "style bits " + hex((uintptr_t)bits);
-        step.run = [=] {
-            setTreeStyleBits(tree, bits | (scroll ? WS_VSCROLL : 0), WS_VSCROLL);
-            return (LRESULT)0;
-        };
-        return step;
-    }
-    case 1: {
-        int target = (int)rng.below(3);
-        step.description = std::string("focus to the ") + (target == 0 ? "control" : target == 1 ? "parent" : "child");
-        step.run = [=] {
-            HWND child = GetWindow(tree, GW_CHILD);
-            SetFocus(target == 0 ? tree : target == 1 ? parent : (child ? child : tree));
-            return (LRESULT)0;
-        };
-        return step;
-    }
-    case 2:
-        step.description = "capture taken by the parent";
-        step.run = [=] {
-            SetCapture(parent);
-            ReleaseCapture();
-            return (LRESULT)0;
-        };
-        return step;
-    case 3: {
-        int x = rng.between(0, 30), width = rng.between(0, 600), height = rng.between(0, 500);
-        step.description = "control resized to " + std::to_string(width) + "x" + std::to_string(height);
-        step.run = [=] { return (LRESULT)MoveWindow(tree, x, 0, width, height, TRUE); };
-        return step;
-    }
-    case 4: {
-        bool show = rng.percent(70);
-        step.description = show ? "control shown" : "control hidden";
-        step.run = [=] { return (LRESULT)ShowWindow(tree, show ? SW_SHOW : SW_HIDE); };
-        return step;
-    }
-    case 5: {
-        bool enable = rng.percent(70);
-        step.description = enable ? "control enabled" : "control disabled";
-        step.run = [=] { return (LRESULT)EnableWindow(tree, enable); };
-        return step;
-    }
-    case 6:
-        step.description = "child window placed on the control, or removed";
-        step.run = [=] {
-            HWND child = GetWindow(tree, GW_CHILD);
-            if (child)
-                DestroyWindow(child);
-            else
-                CreateWindowExA(0, "EDIT", "editor", WS_CHILD | WS_VISIBLE, 5, 5, 60, 18, tree, nullptr, nullptr, nullptr);
-            return (LRESULT)0;
-        };
-        return step;
-    case 7:
-        step.description = "repaint";
-        step.paints = true;
-        step.run = [=] {
-            InvalidateRect(tree, nullptr, FALSE);
-            UpdateWindow(tree);
-            return (LRESULT)0;
-        };
-        return step;
-    default:
-        return itemBurst(tree);
-    }
-}
-
-// Many items at once, at random levels, some collapsed: the trees the
-// other steps then work on.
-FuzzStep MessageGenerator::itemBurst(HWND tree)
-{
-    int n = rng.between(5, 60);
-    auto levels = std::make_shared<std::vector<int>>();
-    auto collapse = std::make_shared<std::vector<int>>();
-    int level = 0;
-    for (int i = 0; i < n; ++i) {
-        level = rng.percent(40) ? level + 1 : rng.percent(50) ? level : rng.between(0, level);
-        if (level > 8)
-            level = 8;
-        levels->push_back(level);
-        if (rng.percent(15))
-            collapse->push_back(i);
-    }
-    bool redrawOff = rng.percent(50);
-    FuzzStep step;
-    step.description = "burst of " + std::to_string(n) + " items";
-    step.run = [=] {
-        if (redrawOff)
-            SendMessageA(tree, WM_SETREDRAW, 0, 0);
-        LRESULT base = SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
-        for (size_t i = 0; i < levels->size() && IsWindow(tree); ++i) {
-            ControlText name(tree, "item " + std::to_string((int)(base + (LRESULT)i)));
-            LRESULT index = SendMessageA(tree, BRXM_ADDITEM, 0, name.argument());
-            if (index >= 0)
-                SendMessageA(tree, BRXM_SETLEVEL, (WPARAM)index, (*levels)[i]);
-        }
-        for (int i : *collapse)
-            SendMessageA(tree, BRXM_EXPAND, (WPARAM)(base + i), MAKELPARAM(0, 0));
-        if (redrawOff && IsWindow(tree))
-            SendMessageA(tree, WM_SETREDRAW, 1, 0);
-        return (LRESULT)0;
-    };
-    return step;
-}
-
-FuzzStep MessageGenerator::next(HWND tree, HWND parent)
-{
-    uint32_t kind = rng.below(100);
-    if (kind < 52)
-        return treeMessage(tree);
-    if (kind < 68)
-        return mouseInput(tree);
-    if (kind < 77)
-        return keyInput(tree);
-    if (kind < 82)
-        return scrollInput(tree);
-    if (kind < 92)
-        return standardMessage(tree);
-    return environmentChange(tree, parent);
 }

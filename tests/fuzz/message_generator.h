@@ -1,7 +1,7 @@
 // Makes the steps of a fuzz run: every message of the control's table
 // with random arguments (valid and invalid indexes, columns and flags,
 // null and real buffers of random sizes, texts with control characters up
-// to 2,000 bytes), mouse, keyboard, scroll and timer input, standard
+// to 2,000 bytes), mouse, keyboard and scroll input, timer and standard
 // messages, style changes, fonts, bitmaps and columns.
 #ifndef BRXTREE_FUZZ_MESSAGE_GENERATOR_H
 #define BRXTREE_FUZZ_MESSAGE_GENERATOR_H
@@ -12,7 +12,6 @@
 #include <string>
 
 #include "brxtree.h"
-
 #include "fuzz_random.h"
 #include "fuzz_resources.h"
 #include "fuzz_step.h"
@@ -31,9 +30,6 @@ struct ControlFacts {
 
     static ControlFacts read(HWND tree);
 };
-
-// A message's name for the log.
-std::string messageName(UINT message);
 
 class MessageGenerator {
 public:
@@ -64,9 +60,11 @@ private:
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);
 
-    // A text argument in the control's encoding: a random text, now and
-    // then null.
-    LPARAM textOrNull(HWND tree, FuzzStep &step, std::shared_ptr<ControlText> *kept);
+    // A message that takes a text, which it copies and may fail to copy for
+    // want of memory: the text in the control's encoding, a random one or
+    // now and then null, and the step described.
+    std::shared_ptr<ControlText> textMessage(HWND tree, FuzzStep &step, UINT message, WPARAM wParam, LRESULT failure,
+                                             LPARAM *lParam);
 
     POINT pointNearRows(const ControlFacts &facts);
 
@@ -74,17 +72,7 @@ private:
     const FuzzResources &objects;
 };
 
-// The comparison callback the fuzzer sorts with: random answers, read from
-// the stream of the run that installed it.
-void setFuzzCompareRandom(FuzzRandom *random);
-LONG CALLBACK fuzzCompare(HWND, LPCSTR first, LPCSTR second);
-
-// The row paint callback the fuzzer installs: it changes colours, the
-// font, bitmaps, the pen and the texts of rows at random.
-void setFuzzPaintSources(FuzzRandom *random, const FuzzResources *resources);
-LONG CALLBACK fuzzPaint(HWND, TreeRowPaintInfo *info, LPARAM);
-
-// How often the paint callback changed the items so far.
-long fuzzPaintChanges();
+// A step that sends one message and checks nothing beyond the invariants.
+FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

@@ -1,5 +1,5 @@
 // What every benchmark program needs: a clock, the control's class, a
-// parent window and a message pump.
+// parent window, a message pump and the heap in use.
 #ifndef BRXTREE_BENCH_SUPPORT_H
 #define BRXTREE_BENCH_SUPPORT_H
 
@@ -29,8 +29,10 @@ inline bool benchAttachLibrary()
     return false;
 }
 
-// A shown top-level window with a client area of the given size.
-inline HWND benchCreateParent(const char *title, int clientWidth, int clientHeight)
+// A top-level window with a client area of the given size. Children of a
+// parent that was never shown keep their WS_VISIBLE state and do all their
+// work, but draw nothing on the screen.
+inline HWND benchCreateParent(const char *title, int clientWidth, int clientHeight, bool shown = true)
 {
     static bool registered = false;
     const char *className = "BrxTreeBenchParent";
@@ -44,8 +46,9 @@ inline HWND benchCreateParent(const char *title, int clientWidth, int clientHeig
     }
     RECT bounds = {0, 0, clientWidth, clientHeight};
     AdjustWindowRect(&bounds, WS_OVERLAPPEDWINDOW, FALSE);
-    return CreateWindowA(className, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, bounds.right - bounds.left,
-                         bounds.bottom - bounds.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    DWORD style = WS_OVERLAPPEDWINDOW | (shown ? WS_VISIBLE : 0);
+    return CreateWindowA(className, title, style, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 // One row of a table of figures at two sizes: the name in a column of
@@ -64,6 +67,32 @@ inline void benchPumpMessages()
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+}
+
+// Busy blocks of all process heaps and the bytes they take, their
+// overhead included.
+struct HeapUse {
+    size_t bytes;
+    size_t blocks;
+};
+
+inline HeapUse benchHeapInUse()
+{
+    HANDLE heaps[64];
+    DWORD count = GetProcessHeaps(64, heaps);
+    HeapUse use = {0, 0};
+    for (DWORD h = 0; h < count && h < 64; ++h) {
+        PROCESS_HEAP_ENTRY entry = {};
+        if (!HeapLock(heaps[h]))
+            continue;
+        while (HeapWalk(heaps[h], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) {
+                use.bytes += entry.cbData + entry.cbOverhead;
+                ++use.blocks;
+            }
+        HeapUnlock(heaps[h]);
+    }
+    return use;
 }
 
 #endif

@@ -15,36 +15,12 @@
 
 #include "bench/bench_support.h"
 #include "brxtree.h"
+#include "support/canvas.h"
 
 namespace {
 
 const int WIDTH = 400;
 const int HEIGHT = 600;
-
-struct Canvas {
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-    Canvas()
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = WIDTH;
-        info.bmiHeader.biHeight = -HEIGHT;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void *bits;
-        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        dc = CreateCompatibleDC(nullptr);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-};
 
 using Shape = std::function<int(int index)>;   // the level of each item
 
@@ -85,10 +61,10 @@ HWND createTree(HWND parent, int count, const Shape &shape)
 double timePaints(HWND tree, const Canvas &canvas, int top, int paints)
 {
     SendMessageA(tree, BRXM_SETTOPINDEX, top, 0);
-    SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc, PRF_CLIENT);   // settles the colours
+    SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);   // settles the colours
     double start = benchSeconds();
     for (int i = 0; i < paints; ++i)
-        SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc, PRF_CLIENT);
+        SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);
     GdiFlush();
     return (benchSeconds() - start) * 1e6 / paints;
 }
@@ -107,7 +83,7 @@ Sweep sweep(HWND tree, const Canvas &canvas)
     double start = benchSeconds();
     for (int top = 0; top < count; top += rowsPerPage) {
         SendMessageA(tree, BRXM_SETTOPINDEX, top, 0);
-        SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc, PRF_CLIENT);
+        SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);
         ++result.pages;
     }
     GdiFlush();
@@ -122,7 +98,7 @@ struct Figures {
 
 Figures measure(HWND parent, int count, const Shape &shape)
 {
-    Canvas canvas;
+    Canvas canvas(WIDTH, HEIGHT);
     HWND tree = createTree(parent, count, shape);
     Figures f;
     f.top = timePaints(tree, canvas, 0, 300);

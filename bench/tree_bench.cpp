@@ -22,24 +22,6 @@ double min(double a, double b)
     return a < b ? a : b;
 }
 
-// Bytes the process heaps hold in busy blocks, their overhead included.
-size_t heapBytesInUse()
-{
-    HANDLE heaps[64];
-    DWORD count = GetProcessHeaps(64, heaps);
-    size_t total = 0;
-    for (DWORD h = 0; h < count && h < 64; ++h) {
-        PROCESS_HEAP_ENTRY entry = {};
-        if (!HeapLock(heaps[h]))
-            continue;
-        while (HeapWalk(heaps[h], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                total += entry.cbData + entry.cbOverhead;
-        HeapUnlock(heaps[h]);
-    }
-    return total;
-}
-
 // Levels of a three-level tree, repeating every ten items.
 const int LEVEL_PATTERN[10] = {0, 1, 2, 2, 1, 2, 2, 1, 2, 2};
 
@@ -98,10 +80,10 @@ Figures Bench::run(int n)
     tree = createTree();
     send(WM_SETREDRAW, 0);
     long blocksBefore = memoryLiveBlocks();
-    size_t heapBefore = heapBytesInUse();
+    size_t heapBefore = benchHeapInUse().bytes;
     load(n, nullptr);
     f.blocksPerItem = (double)(memoryLiveBlocks() - blocksBefore) / n;
-    f.heapBytesPerItem = (double)(heapBytesInUse() - heapBefore) / n;
+    f.heapBytesPerItem = (double)(benchHeapInUse().bytes - heapBefore) / n;
     DestroyWindow(tree);
 
     // Loading with redraw on: every addition invalidates rows and updates

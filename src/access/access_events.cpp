@@ -15,7 +15,7 @@ void accessItemEvent(TreeControl *tc, DWORD event, int index)
 
 void accessCaretEvent(const TreeControl *tc)
 {
-    if (GetFocus() == tc->hwnd && validIndex(tc, tc->caretIndex))
+    if (tc->focused && validIndex(tc, tc->caretIndex))
         accessEvent(tc, EVENT_OBJECT_FOCUS, tc->caretIndex);
 }
 

@@ -155,6 +155,10 @@ struct TreeControl {
     // Scroll bars whose new range waits for the next non-client paint
     // (bits 1 << SB_HORZ and 1 << SB_VERT); WM_NCPAINT clears them.
     int         scrollBarsToDraw;
+    // The control has the keyboard focus: set at WM_SETFOCUS, cleared at
+    // WM_KILLFOCUS, so that events for assistive technology need not ask
+    // the system (a round trip to the window server under Wine).
+    int         focused;
     // Shown rows by item index for long lists; a cache that queries build
     // and every change keeps in step (items/row_positions.h).
     mutable RowCache rows;

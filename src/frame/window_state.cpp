@@ -25,6 +25,7 @@ void onSize(TreeControl *tc, WPARAM sizeType)
 
 void onSetFocus(TreeControl *tc)
 {
+    tc->focused = 1;
     HWND child = GetWindow(tc->hwnd, GW_CHILD);
     if (child)
         SetFocus(child);
@@ -35,6 +36,7 @@ void onSetFocus(TreeControl *tc)
 
 void onKillFocus(TreeControl *tc)
 {
+    tc->focused = 0;
     EndMouseMode(tc);
     invalidateRows(tc, tc->caretIndex, 0);
     sendNotification(tc, BRXN_KILLFOCUS);

@@ -9,6 +9,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
     case DLL_PROCESS_DETACH:
         libraryProcessDetach();
         return TRUE;
+    case DLL_THREAD_DETACH:
+        libraryThreadDetach();
+        return TRUE;
     default:
         return TRUE;
     }

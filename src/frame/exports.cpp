@@ -1,12 +1,13 @@
 // The exported registration functions: the system-wide hook, the private
-// classes with the thread hook, and the removal of that hook.
+// classes with the thread hook, and the removal of a hook. A registration
+// whose hook is in place already succeeds without installing another.
 #include "brxtree.h"
-#include "frame/filter_hook.h"
+#include "frame/hook_registry.h"
 #include "frame/library.h"
 
 BOOL WINAPI BrxTree_RegisterApp(void)
 {
-    if (!installFilterHook(WH_SYSMSGFILTER, libraryInstance, 0)) {
+    if (!ensureFilterHook(WH_SYSMSGFILTER, libraryInstance, 0)) {
         REPORT_FAILURE("WH_(SYS)MSGFILTER hook cannot be installed");
         return FALSE;
     }
@@ -25,21 +26,19 @@ BOOL WINAPI BrxTree_RegisterApp2(HINSTANCE instance)
     // On Win32s the system-wide hook installed at process attach serves.
     if (libraryAttached == 1 && isWin32s())
         return TRUE;
-    if (!installFilterHook(WH_MSGFILTER, instance, GetCurrentThreadId())) {
+    // Elsewhere the thread's own hook, or a system-wide one, serves.
+    if (!ensureFilterHook(WH_MSGFILTER, instance, GetCurrentThreadId())) {
         REPORT_FAILURE("WH_MSGFILTER hook cannot be installed");
         return FALSE;
     }
     return TRUE;
 }
 
-// The private classes stay registered until the application ends.
+// Removes the calling thread's hook, or else the system-wide one. The
+// private classes stay registered until the application ends.
 BOOL WINAPI BrxTree_UnregisterApp2(HINSTANCE)
 {
     if (isWin32s() && libraryAttached)
         return TRUE;
-    if (!filterHook)
-        return FALSE;
-    BOOL removed = UnhookWindowsHookEx(filterHook);
-    filterHook = nullptr;
-    return removed;
+    return removeServingFilterHook(GetCurrentThreadId());
 }

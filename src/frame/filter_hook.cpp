@@ -64,15 +64,6 @@ bool isMessageBeingFiltered(const MSG *message)
 
 }  // namespace
 
-bool installFilterHook(int hookType, HINSTANCE module, DWORD threadId)
-{
-    HHOOK hook = SetWindowsHookExA(hookType, filterHookProc, module, threadId);
-    if (!hook)
-        return false;
-    filterHook = hook;
-    return true;
-}
-
 int outsideClickCheck(int code, const MSG *message)
 {
     FilterMode mode = modeForCode(code);

@@ -13,11 +13,6 @@ const int MSGF_ASKING_EXTRA = 8;
 
 LRESULT CALLBACK filterHookProc(int code, WPARAM wParam, LPARAM lParam);
 
-// Installs filterHookProc as a hook of the given type for the thread (0:
-// system-wide) and stores its handle in filterHook. On failure the stored
-// handle stays as it was.
-bool installFilterHook(int hookType, HINSTANCE module, DWORD threadId);
-
 // 1 when the message is a click outside the focused window on a tree
 // control whose parent kept that window: the click is to be discarded.
 // In a menu loop it tells every tree control around the focus to end its

@@ -1,7 +1,7 @@
 // Library entry: the global window classes, the system-wide hook of Win32s
 // and the library-wide values.
 #include "frame/library.h"
-#include "frame/filter_hook.h"
+#include "frame/hook_registry.h"
 #include "frame/window_proc.h"
 #include "brxtree.h"
 
@@ -81,13 +81,17 @@ BOOL libraryProcessAttach(HINSTANCE module)
     return TRUE;
 }
 
-// The stored hook runs code of this library: it goes with the library, on
-// every system, so that no hook is left calling into an unloaded module.
-// The global classes stay registered.
+// The hooks run code of this library: they go with the library, on every
+// system and for every thread, so that no hook is left calling into an
+// unloaded module. The global classes stay registered.
 void libraryProcessDetach()
 {
-    if (filterHook) {
-        UnhookWindowsHookEx(filterHook);
-        filterHook = nullptr;
-    }
+    removeAllFilterHooks();
+}
+
+// A thread's hook ends with the thread; its record goes too, so that a
+// later thread given the same identifier installs a hook of its own.
+void libraryThreadDetach()
+{
+    removeFilterHook(GetCurrentThreadId());
 }

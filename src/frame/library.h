@@ -6,13 +6,14 @@
 
 extern HINSTANCE libraryInstance;   // the module whose resources the controls load
 extern LONG      libraryAttached;   // 1 from the first step of process attach on
-extern HHOOK     filterHook;        // the one hook handle the library keeps
+extern HHOOK     filterHook;        // the most recently installed hook still in place
 extern MSG      *filteringMessage;  // message the hook procedure works on, or null
 
 // Process attach with the module that holds the resources; 1 when the
 // library may load, 0 when it must not.
 BOOL libraryProcessAttach(HINSTANCE module);
 void libraryProcessDetach();
+void libraryThreadDetach();
 
 // Win32s: the version value has its high bit set and a major version
 // below 4. Only this decides the hook paths; the high bit alone decides

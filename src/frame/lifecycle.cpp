@@ -76,7 +76,10 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     tc->pressedColumn = -1;
     tc->resizeColumn = -1;
 
-    setColumns(tc, 0, nullptr);
+    // Every item and every paint needs a column: without memory for the
+    // default one the window is not made.
+    if (!setColumns(tc, 0, nullptr))
+        return -1;
     tc->win16Indexes = (GetVersion() & 0x80000000u) ? 1 : 0;
     sendMessageAs(tc, hwnd, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FONT), 0);
     setHeaderFont(tc, (HFONT)GetStockObject(SYSTEM_FONT), 0);

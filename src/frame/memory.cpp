@@ -23,6 +23,11 @@ void memoryFailAllocation(long k)
     failCountdown = k > 0 ? k : 0;
 }
 
+bool memoryFailurePending()
+{
+    return failCountdown > 0;
+}
+
 long memoryLiveBlocks()
 {
     return liveBlocks;

@@ -30,6 +30,9 @@ void  memoryRawFree(void *block);
 // 0 switches failing off. Counts every allocation and resize of the seam.
 void memoryFailAllocation(long k);
 
+// True while the failure asked for has not happened yet.
+bool memoryFailurePending();
+
 // Blocks handed out and not yet freed, for leak checks.
 long memoryLiveBlocks();
 

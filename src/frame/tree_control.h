@@ -28,6 +28,8 @@ const int ITEM_ARRAY_STEP = 300;
 // Items a control can hold when indexes travel in 16 bits.
 const int WIN16_ITEM_LIMIT = 32000;
 
+class HeldIndex;
+
 // One item: the fixed fields followed by one text pointer per column the
 // control had when the record was made.
 struct TreeItem {
@@ -140,6 +142,12 @@ struct TreeControl {
     // without cancelling the drop that is being made, and moves and
     // auto-scroll ticks no longer drive the drag.
     int         dropping;
+    // Set while EndMouseMode releases the capture: the WM_CAPTURECHANGED
+    // that the release brings is no loss of the capture.
+    int         releasingCapture;
+    // Item indexes that operations in progress keep across notifications
+    // (items/held_index.h); the item array moves them with their items.
+    HeldIndex  *heldIndexes;
     // Set once the items, columns and the library's GDI objects are freed:
     // at WM_DESTROY, or when the outermost message returns if the window
     // was destroyed inside one of its own messages.

@@ -86,6 +86,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
     case WM_SETCURSOR:      return onSetCursor(tc);
     case WM_CANCELMODE:     EndMouseMode(tc); return 0;
+    case WM_CAPTURECHANGED: onCaptureChanged(tc, (HWND)lParam); return 0;
     case WM_TIMER:          onTimer(tc, wParam, lParam); return 0;
     case WM_KEYDOWN:        onKeyDown(tc, wParam); return 0;
     case WM_CHAR:           return 0;

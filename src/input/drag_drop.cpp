@@ -5,6 +5,7 @@
 #include "input/auto_scroll.h"
 #include "input/mouse_mode.h"
 #include "input/tracking_target.h"
+#include "items/held_index.h"
 #include "items/selection.h"
 #include "paint/geometry.h"
 #include "res/resource_ids.h"
@@ -63,15 +64,14 @@ void trackDrag(TreeControl *tc, int x, int y, WPARAM keys)
         stopAutoScroll(tc);
     else
         target = trackingTarget(tc, y);
-    // The caret shows where a drop inside the control would land.
+    // The caret shows where a drop inside the control would land. The
+    // parent may change the items during the caret notifications; a target
+    // it deleted leaves no item under the pointer.
+    HeldIndex held(tc, target.item);
     setCaretNotify(tc, target.item);
     if (!tc->dragArmed)
         return;   // the parent ended the mouse mode meanwhile
-    // The parent may have changed the items during the caret notifications.
-    if (!validIndex(tc, target.item))
-        target.item = -1;
-    if (!validIndex(tc, tc->downItem))
-        tc->downItem = -1;
+    target.item = held.gone || !validIndex(tc, held.index) ? -1 : held.index;
 
     TreeDragInfo &info = tc->dragInfo;
     POINT screen = {x, y};

@@ -7,8 +7,11 @@
 void EndMouseMode(TreeControl *tc)
 {
     HWND hwnd = tc->hwnd;
-    if (GetCapture() == hwnd)
+    if (GetCapture() == hwnd) {
+        tc->releasingCapture = 1;
         ReleaseCapture();
+        tc->releasingCapture = 0;
+    }
     if (tc->scrollTimer) {
         KillTimer(hwnd, tc->scrollTimer);
         tc->scrollTimer = 0;
@@ -38,4 +41,11 @@ void EndMouseMode(TreeControl *tc)
     }
     tc->downItem = -1;
     tc->dragInfo.mouseButtonState = 0;
+}
+
+void onCaptureChanged(TreeControl *tc, HWND gainingCapture)
+{
+    if (tc->releasingCapture || gainingCapture == tc->hwnd)
+        return;
+    EndMouseMode(tc);
 }

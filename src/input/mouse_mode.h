@@ -9,4 +9,9 @@
 // drag (BRXN_DRAGCANCEL when it had started) and clears the button latch.
 void EndMouseMode(TreeControl *tc);
 
+// WM_CAPTURECHANGED: another window took the capture (a pop-up menu, a
+// drag in another control), which ends the mouse mode as WM_CANCELMODE
+// does. The control's own release and capture are no loss.
+void onCaptureChanged(TreeControl *tc, HWND gainingCapture);
+
 #endif

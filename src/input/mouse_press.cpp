@@ -7,6 +7,7 @@
 #include "input/header_press.h"
 #include "input/hit_test.h"
 #include "input/mouse.h"
+#include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/selection.h"
 #include "paint/geometry.h"
@@ -35,54 +36,52 @@ struct Press {
 
 // The press is still the one the control tracks: neither a focus change
 // nor WM_CANCELMODE during a notification ended it, and its item exists.
-bool stillPressed(const TreeControl *tc, const Press &press)
+bool stillPressed(const TreeControl *tc, const Press &press, const HeldIndex &item)
 {
-    return tc->dragInfo.mouseButtonState == press.button && validIndex(tc, press.item);
+    return tc->dragInfo.mouseButtonState == press.button && !item.gone;
 }
 
-void sendClick(const TreeControl *tc, const Press &press, RowRegion region)
+// Not for an item that the parent deleted during the press's caret and
+// selection notifications.
+void sendClick(const TreeControl *tc, const Press &press, const HeldIndex &item, RowRegion region)
 {
-    if (press.notify)
+    if (press.notify && !item.gone)
         sendNotification(tc, press.code + region);
 }
 
-void pressButton(TreeControl *tc, const Press &press)
+void pressButton(TreeControl *tc, const Press &press, const HeldIndex &item)
 {
-    ApplyCaretSelection(tc, press.item, press.shift);
-    if (stillPressed(tc, press)) {
+    ApplyCaretSelection(tc, item.index, press.shift);
+    if (stillPressed(tc, press, item)) {
         // The button is drawn pressed until the release.
         takeCapture(tc->hwnd);
-        tc->pressedButtonItem = press.item;
-        invalidateRows(tc, press.item, 0);
+        tc->pressedButtonItem = item.index;
+        invalidateRows(tc, item.index, 0);
     }
-    sendClick(tc, press, REGION_BUTTON);
-    if (!validIndex(tc, tc->pressedButtonItem))
-        tc->pressedButtonItem = -1;
+    sendClick(tc, press, item, REGION_BUTTON);
 }
 
-void pressText(TreeControl *tc, const Press &press)
+void pressText(TreeControl *tc, const Press &press, const HeldIndex &item)
 {
     takeCapture(tc->hwnd);
-    if (isSelected(tc, press.item)) {
+    if (isSelected(tc, item.index)) {
         // The selection is settled at the release, or left alone by a drag.
-        tc->downItem = press.item;
-        tc->dragInfo.dragTargetItem = press.item;
-        setCaretNotify(tc, press.item);
-        if (press.dragAllowed && stillPressed(tc, press)) {
+        tc->downItem = item.index;
+        tc->dragInfo.dragTargetItem = item.index;
+        setCaretNotify(tc, item.index);
+        if (press.dragAllowed && stillPressed(tc, press, item)) {
             tc->dragArmed = 1;
             tc->dragging = 0;
         }
     } else {
         if (hasStyle(tc, BRXTREESTYLE_MULTIPLESEL))
-            ApplyMultipleSelection(tc, press.item, 1, press.shift, press.ctrl);
+            ApplyMultipleSelection(tc, item.index, 1, press.shift, press.ctrl);
         else
-            ApplyCaretSelection(tc, press.item, press.shift);
+            ApplyCaretSelection(tc, item.index, press.shift);
         tc->downItem = -1;
         tc->dragInfo.dragTargetItem = -1;
     }
-    sendClick(tc, press, REGION_TEXT);
-    if (!validIndex(tc, tc->downItem))
-        tc->downItem = -1;
+    sendClick(tc, press, item, REGION_TEXT);
 }
 
 }  // namespace
@@ -115,15 +114,16 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
         return;
 
     RowRegion region = classifyRegion(tc, press.item, contentX, yInRow);
+    HeldIndex item(tc, press.item);
     if (region == REGION_BUTTON) {
-        pressButton(tc, press);
+        pressButton(tc, press, item);
     } else if (region != REGION_TEXT) {
-        ApplyCaretSelection(tc, press.item, press.shift);
-        sendClick(tc, press, region);
+        ApplyCaretSelection(tc, item.index, press.shift);
+        sendClick(tc, press, item, region);
     } else if (isDouble) {
         // The first press of the pair moved the caret and the selection.
-        sendClick(tc, press, REGION_TEXT);
+        sendClick(tc, press, item, REGION_TEXT);
     } else {
-        pressText(tc, press);
+        pressText(tc, press, item);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "input/apply_selection.h"
 #include "input/tracking_target.h"
+#include "items/held_index.h"
 #include "items/selection.h"
 
 namespace {
@@ -15,14 +16,16 @@ bool multipleSelection(const TreeControl *tc)
 
 void trackSelection(TreeControl *tc, int y, WPARAM keys)
 {
-    int target = trackingTarget(tc, y).item;
-    if (target == tc->caretIndex)
+    int item = trackingTarget(tc, y).item;
+    if (item == tc->caretIndex)
         return;
+    HeldIndex target(tc, item);
     if (multipleSelection(tc))
-        ApplyMultipleSelection(tc, target, 1, 1, (keys & MK_CONTROL) != 0);
+        ApplyMultipleSelection(tc, item, 1, 1, (keys & MK_CONTROL) != 0);
     else
-        ApplyCaretSelection(tc, target, 1);
-    tc->dragInfo.dragTargetItem = target;
+        ApplyCaretSelection(tc, item, 1);
+    // No item lies under the pointer when the parent deleted it meanwhile.
+    tc->dragInfo.dragTargetItem = target.gone ? -1 : target.index;
 }
 
 void applyDeferredSelection(TreeControl *tc, WPARAM keys)

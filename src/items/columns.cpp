@@ -2,6 +2,7 @@
 
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "input/mouse_mode.h"
 #include "items/text_encoding.h"
 #include "paint/geometry.h"
 
@@ -53,6 +54,15 @@ int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
     tc->columnCount = count;
     if (tc->textColumn >= count)
         tc->textColumn = 0;
+    // A title press or separator drag whose column is gone ends as a
+    // cancel would end it, and a pressed title that is gone is none, also
+    // the one a title press in progress would put back.
+    if (tc->titleClickColumn >= count || tc->resizeColumn >= count)
+        EndMouseMode(tc);
+    if (tc->pressedColumn >= count)
+        tc->pressedColumn = -1;
+    if (tc->savedPressedColumn >= count)
+        tc->savedPressedColumn = -1;
     invalidateHeader(tc);
     return 1;
 }

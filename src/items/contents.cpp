@@ -3,6 +3,7 @@
 #include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/selection.h"
 #include "items/text_encoding.h"
@@ -75,8 +76,9 @@ int setItemBitmap(TreeControl *tc, int index, HBITMAP bitmap)
 {
     if (index < -1 || index >= tc->itemCount)
         return 0;
-    endChildBeforeChange(tc);
-    if (index >= tc->itemCount)
+    if (index == -1)
+        endChildBeforeChange(tc);
+    else if (!endChildKeeping(tc, &index))
         return 0;
     if (bitmap) {
         BITMAP info;
@@ -108,10 +110,7 @@ HBITMAP getLabelBitmap(const TreeControl *tc, int index)
 
 int setLabelBitmap(TreeControl *tc, int index, HBITMAP bitmap)
 {
-    if (!validIndex(tc, index))
-        return 0;
-    endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
         return 0;
     if (bitmap) {
         BITMAP info;

@@ -4,6 +4,7 @@
 
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "items/held_index.h"
 
 namespace {
 
@@ -45,45 +46,183 @@ bool reserveSlot(TreeControl *tc)
     return true;
 }
 
+// An index that names its item or -1 (none): it follows the item and
+// becomes -1 when the item goes.
+template <typename Index>
+void followInsertion(Index *stored, int index)
+{
+    if (*stored >= index)
+        ++*stored;
+}
+
+template <typename Index>
+void followRemoval(Index *stored, int index)
+{
+    if (*stored == index)
+        *stored = -1;
+    else if (*stored > index)
+        --*stored;
+}
+
+// The drag record's target follows its item while a press is tracked; once
+// the press is over, and while the parent handles the drop, the record
+// keeps the last move's values.
+LONG *trackedDragTarget(TreeControl *tc)
+{
+    if (tc->dragInfo.mouseButtonState == 0 || tc->dropping)
+        return nullptr;
+    return &tc->dragInfo.dragTargetItem;
+}
+
+// The stored indexes before an item is inserted at index.
+void shiftIndexesForInsertion(TreeControl *tc, int index)
+{
+    followInsertion(&tc->curSel, index);
+    followInsertion(&tc->anchorIndex, index);
+    followInsertion(&tc->downItem, index);
+    followInsertion(&tc->pressedButtonItem, index);
+    if (LONG *target = trackedDragTarget(tc))
+        followInsertion(target, index);
+    // In an empty control the caret stays 0 and so names the new item.
+    if (tc->itemCount > 0) {
+        if (tc->caretIndex >= index)
+            ++tc->caretIndex;
+        shiftHeldIndexesForInsertion(tc, index);
+    }
+}
+
+// The stored indexes before the item at index is removed.
+void shiftIndexesForRemoval(TreeControl *tc, int index)
+{
+    if (tc->topIndex >= tc->itemCount - 1 && tc->topIndex > 0)
+        --tc->topIndex;
+    followRemoval(&tc->curSel, index);
+    followRemoval(&tc->anchorIndex, index);
+    followRemoval(&tc->downItem, index);
+    followRemoval(&tc->pressedButtonItem, index);
+    if (LONG *target = trackedDragTarget(tc))
+        followRemoval(target, index);
+    // A caret on the removed item moves to the item before it.
+    if (tc->caretIndex >= index && tc->caretIndex > 0)
+        --tc->caretIndex;
+    shiftHeldIndexesForRemoval(tc, index);
+}
+
+// The array and the item memory taken for an insertion that did not
+// happen go again: a control without items keeps neither.
+void dropEmptyArray(TreeControl *tc)
+{
+    if (tc->itemCount != 0)
+        return;
+    itemMemoryRelease(tc);
+    if (tc->items) {
+        heapFree(tc->items);
+        tc->items = nullptr;
+        tc->spareSlots = 0;
+    }
+}
+
+bool roomForOneMore(TreeControl *tc)
+{
+    return !(tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) && reserveSlot(tc);
+}
+
 }  // namespace
 
-int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data)
+void forgetItemIndexes(TreeControl *tc)
 {
-    endChildBeforeChange(tc);
-    // The parent may have changed the items while it was asked.
+    tc->topIndex = 0;
+    tc->curSel = -1;
+    tc->anchorIndex = -1;
+    tc->caretIndex = 0;
+    tc->downItem = -1;
+    tc->pressedButtonItem = -1;
+    if (LONG *target = trackedDragTarget(tc))
+        *target = -1;
+    dropHeldIndexes(tc);
+}
+
+bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation)
+{
+    reservation->text = text;
+    reservation->releases = tc->itemMemory.releases;
+    reservation->columns = tc->columnCount;
+    reservation->item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
+    if (!reservation->item) {
+        dropEmptyArray(tc);
+        return false;
+    }
+    if (text) {
+        reservation->item->texts[0] = itemTextCopy(tc, text);
+        if (!reservation->item->texts[0]) {
+            releaseItemReservation(tc, reservation);
+            return false;
+        }
+    }
+    if (!roomForOneMore(tc)) {
+        releaseItemReservation(tc, reservation);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The parent emptied the control while it was asked, and the item memory
+// with the reserved blocks went.
+bool reservationGone(const TreeControl *tc, const ItemReservation *reservation)
+{
+    return reservation->releases != tc->itemMemory.releases;
+}
+
+}  // namespace
+
+void releaseItemReservation(TreeControl *tc, ItemReservation *reservation)
+{
+    if (reservation->item && !reservationGone(tc, reservation)) {
+        itemTextFree(tc, reservation->item->texts[0]);
+        itemBlockFree(tc, reservation->item, treeItemSize(reservation->columns));
+        reservation->item = nullptr;
+    }
+    dropEmptyArray(tc);
+}
+
+int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemReservation *reservation,
+                       LPARAM data)
+{
+    // The parent may have changed the items, and with an empty control the
+    // columns, since the memory was reserved: the record must have a text
+    // slot for every column there is now, and the array a free slot.
     if (index > tc->itemCount)
         index = tc->itemCount;
-
-    TreeItem *item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
-    if (!item)
+    if (reservationGone(tc, reservation)) {
+        reservation->item = nullptr;
+        if (!reserveItem(tc, reservation->text, reservation))
+            return -1;
+    }
+    if (reservation->columns != tc->columnCount) {
+        char *text = reservation->item->texts[0];
+        itemBlockFree(tc, reservation->item, treeItemSize(reservation->columns));
+        reservation->item = (TreeItem *)itemBlockAllocZeroed(tc, treeItemSize(tc->columnCount));
+        reservation->columns = tc->columnCount;
+        if (reservation->item)
+            reservation->item->texts[0] = text;
+        else
+            itemTextFree(tc, text);
+    }
+    if (!reservation->item || !roomForOneMore(tc)) {
+        releaseItemReservation(tc, reservation);
         return -1;
+    }
+
+    TreeItem *item = reservation->item;
+    reservation->item = nullptr;
     item->level = templ.level;
     item->flags = templ.flags;
     item->itemBitmap = templ.itemBitmap;
     item->labelBitmap = templ.labelBitmap;
     item->data = data;
-    if (text) {
-        item->texts[0] = itemTextCopy(tc, text);
-        if (!item->texts[0]) {
-            itemBlockFree(tc, item, treeItemSize(tc->columnCount));
-            return -1;
-        }
-    }
-    if ((tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) || !reserveSlot(tc)) {
-        freeItemRecord(tc, item);
-        // An empty control keeps no item memory.
-        if (tc->itemCount == 0)
-            itemMemoryRelease(tc);
-        return -1;
-    }
-
-    if (tc->curSel >= index)
-        ++tc->curSel;
-    if (tc->anchorIndex >= index)
-        ++tc->anchorIndex;
-    if (tc->itemCount > 0 && tc->caretIndex >= index)
-        ++tc->caretIndex;
-
+    shiftIndexesForInsertion(tc, index);
     --tc->spareSlots;
     ++tc->itemCount;
     if (item->flags & ITEM_SHOWN)
@@ -95,30 +234,23 @@ int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const ch
     return index;
 }
 
-void removeItemRecord(TreeControl *tc, int index)
+int insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data)
 {
     endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
-        return;
+    ItemReservation reservation;
+    if (!reserveItem(tc, text, &reservation))
+        return -1;
+    return insertReservedItem(tc, templ, index, &reservation, data);
+}
+
+bool removeItemRecord(TreeControl *tc, int index)
+{
+    // The parent may delete the item itself while it is asked.
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
+        return false;
 
     TreeItem *item = tc->items[index];
-    if (tc->topIndex >= tc->itemCount - 1 && tc->topIndex > 0)
-        --tc->topIndex;
-    if (tc->curSel >= 0) {
-        if (tc->curSel == index)
-            tc->curSel = -1;
-        else if (tc->curSel > index)
-            --tc->curSel;
-    }
-    if (tc->anchorIndex >= 0) {
-        if (tc->anchorIndex == index)
-            tc->anchorIndex = -1;
-        else if (tc->anchorIndex > index)
-            --tc->anchorIndex;
-    }
-    if (tc->caretIndex >= index && tc->caretIndex > 0)
-        --tc->caretIndex;
-
+    shiftIndexesForRemoval(tc, index);
     --tc->itemCount;
     ++tc->spareSlots;
     if (item->flags & ITEM_SHOWN)
@@ -145,6 +277,7 @@ void removeItemRecord(TreeControl *tc, int index)
             tc->spareSlots = step;
         }
     }
+    return true;
 }
 
 void freeAllItems(TreeControl *tc)

@@ -10,11 +10,33 @@
 // index, or -1 with nothing changed.
 int  insertItemRecord(TreeControl *tc, const TreeItem &templ, int index, const char *text, LPARAM data);
 
-// Removes the item at index (0..itemCount-1) with its texts.
-void removeItemRecord(TreeControl *tc, int index);
+// The memory of one insertion, taken before anything changes: the record
+// with a text slot for every column, its text in column 0, and a free slot
+// of the array. False with nothing taken.
+struct ItemReservation {
+    TreeItem *item = nullptr;
+    int columns = 0;
+    const char *text = nullptr;    // the caller's, to copy again
+    unsigned long releases = 0;    // of the item memory the blocks are in
+};
+bool reserveItem(TreeControl *tc, const char *text, ItemReservation *reservation);
+void releaseItemReservation(TreeControl *tc, ItemReservation *reservation);
+
+// The insertion of insertItemRecord after its endChildBeforeChange, with
+// the memory reserved; the reservation is used up or released either way.
+int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemReservation *reservation, LPARAM data);
+
+// Removes the item at index (0..itemCount-1) with its texts. False when
+// the parent deleted the item itself while it was asked to end its child
+// windows.
+bool removeItemRecord(TreeControl *tc, int index);
 
 // Frees every item, every text and the array; the counters are the caller's.
 void freeAllItems(TreeControl *tc);
+
+// The stored item indexes of a control whose items are all gone: top and
+// caret 0, the others none.
+void forgetItemIndexes(TreeControl *tc);
 
 // Writes count item pointers, a new order of the items at first..first+count-1,
 // over that stretch of the array: the one place where items change places

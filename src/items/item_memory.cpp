@@ -175,5 +175,7 @@ void itemMemoryRelease(TreeControl *tc)
         block = next;
     }
     memoryCountLiveBlocks(-memory->liveBlocks);
+    unsigned long releases = memory->releases + 1;
     *memory = ItemMemory{};
+    memory->releases = releases;
 }

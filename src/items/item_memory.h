@@ -30,6 +30,7 @@ struct ItemMemory {
     ItemLargeBlock *large;       // blocks above the largest class
     size_t          nextChunkBytes;
     long            liveBlocks;
+    unsigned long   releases;    // how often every block went at once
 };
 
 // A block of the given size, or null when the seam refuses it or memory
@@ -45,7 +46,9 @@ void  itemBlockFree(TreeControl *tc, void *block, size_t bytes);
 char *itemTextCopy(TreeControl *tc, const char *text);
 void  itemTextFree(TreeControl *tc, char *text);
 
-// Releases every block at once: the control holds no items any more.
+// Releases every block at once: the control holds no items any more. A
+// block kept across a release (a reservation made before a notification)
+// is gone with the rest; releases counts them.
 void  itemMemoryRelease(TreeControl *tc);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "access/access_events.h"
 #include "frame/notify.h"
+#include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/structure.h"
 #include "paint/geometry.h"
@@ -34,6 +35,33 @@ bool markSelected(TreeControl *tc, int index, int select, bool announce = true)
     return true;
 }
 
+void placeCaret(TreeControl *tc, int index)
+{
+    bool focused = hasFocus(tc);
+    if (focused && tc->caretIndex >= 0)
+        invalidateRows(tc, tc->caretIndex, 0);
+    tc->caretIndex = index;
+    if (focused)
+        invalidateRows(tc, index, 0);
+    accessCaretEvent(tc);
+}
+
+// Scrolls so that the shown item is in view: to the top when it lies above
+// it, into the last fully visible row when it lies below.
+void scrollCaretIntoView(TreeControl *tc, int index)
+{
+    if (index < tc->topIndex) {
+        setTopIndexNotify(tc, index);
+        return;
+    }
+    int position = shownPosition(tc, index);
+    int top = shownPosition(tc, tc->topIndex);
+    if (position - top >= tc->rowsFull) {
+        int first = position - tc->rowsFull + 1;
+        setTopIndexNotify(tc, itemAtShownPosition(tc, first > 0 ? first : 0));
+    }
+}
+
 }  // namespace
 
 int itemInRow(const TreeControl *tc, int row)
@@ -50,37 +78,27 @@ int setCaretIndex(TreeControl *tc, int index)
 {
     if (index < 0 || index > tc->itemCount)
         return 0;
-    if (index == tc->itemCount) {
-        if (index != 0)
-            return 0;
-    } else if (!showItem(tc, index, 1)) {
-        return -1;
-    }
-    if (index == tc->caretIndex)
+    // Index 0 of an empty control counts as an item here.
+    bool empty = index == tc->itemCount;
+    if (empty && index != 0)
         return 0;
-
-    if (index < tc->topIndex) {
-        setTopIndexNotify(tc, index);
-    } else {
-        int position = shownPosition(tc, index);
-        int top = shownPosition(tc, tc->topIndex);
-        if (position - top >= tc->rowsFull) {
-            int first = position - tc->rowsFull + 1;
-            setTopIndexNotify(tc, itemAtShownPosition(tc, first > 0 ? first : 0));
-        }
+    // Making the item shown and scrolling give the parent the word.
+    HeldIndex target(tc, index);
+    int result = 0;
+    if (!empty && !showItem(tc, index, 1)) {
+        result = -1;
+    } else if (!target.gone && target.index != tc->caretIndex) {
+        scrollCaretIntoView(tc, target.index);
+        if (!target.gone)
+            placeCaret(tc, target.index);
     }
-    // The parent may have changed the items during the notification.
-    if (index > tc->itemCount || (index == tc->itemCount && index != 0))
-        return 0;
-
-    bool focused = hasFocus(tc);
-    if (focused && tc->caretIndex >= 0)
-        invalidateRows(tc, tc->caretIndex, 0);
-    tc->caretIndex = index;
-    if (focused)
-        invalidateRows(tc, index, 0);
-    accessCaretEvent(tc);
-    return 0;
+    // The selection operations take the caret off its item before they
+    // move it. When the parent deleted the target meanwhile, the caret
+    // settles where the item array's removal rules moved the target: on
+    // the item before it, or on the first item.
+    if (tc->caretIndex < 0)
+        placeCaret(tc, target.index > 0 ? target.index : 0);
+    return result;
 }
 
 int setCaretNotify(TreeControl *tc, int index)
@@ -115,8 +133,10 @@ int setCurSel(TreeControl *tc, int index)
         accessSelectionEvent(tc, previous, false);
         return 0;
     }
-    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+    HeldIndex item(tc, index);
+    if (!showItem(tc, index, 1) || item.gone)
         return -1;
+    index = item.index;
     // The parent may have selected an item while it was asked to end its
     // child windows; one item at most carries the selection.
     if (tc->curSel >= 0) {
@@ -235,9 +255,11 @@ int setTopIndex(TreeControl *tc, int index)
 {
     if (!validIndex(tc, index))
         return -1;
+    HeldIndex item(tc, index);
     endChildBeforeChange(tc);
-    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+    if (item.gone || !showItem(tc, item.index, 1) || item.gone)
         return -1;
+    index = item.index;
 
     int target = shownPosition(tc, index);
     int lastTop = tc->shownCount - tc->rowsFull;
@@ -250,16 +272,28 @@ int setTopIndex(TreeControl *tc, int index)
     if (target == current)
         return 0;
 
-    if (abs(target - current) < tc->rowsVisible) {
-        if (canRedraw(tc)) {
-            RECT area = listArea(tc);
-            UpdateWindow(tc->hwnd);
-            ScrollWindow(tc->hwnd, 0, tc->rowHeight * (current - target), &area, &area);
-        }
-    } else {
+    if (abs(target - current) >= tc->rowsVisible || !canRedraw(tc)) {
         invalidateRows(tc, 0, 1);
+        tc->topIndex = newTop;
+    } else {
+        // Pending painting first. The paint callback may change the items
+        // meanwhile: the rows then move by the distance there is afterwards,
+        // and a new top item that went leaves the top where the removal
+        // rules put it.
+        HeldIndex top(tc, newTop);
+        UpdateWindow(tc->hwnd);
+        if (top.gone) {
+            invalidateRows(tc, 0, 1);
+        } else {
+            int distance = shownPosition(tc, tc->topIndex) - shownPosition(tc, top.index);
+            RECT area = listArea(tc);
+            if (abs(distance) < tc->rowsVisible)
+                ScrollWindow(tc->hwnd, 0, tc->rowHeight * distance, &area, &area);
+            else
+                invalidateRows(tc, 0, 1);
+            tc->topIndex = top.index;
+        }
     }
-    tc->topIndex = newTop;
     updateVScrollBar(tc);
     return 0;
 }

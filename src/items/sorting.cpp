@@ -4,6 +4,7 @@
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/default_sort_order.h"
+#include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/navigation.h"
 #include "items/selection.h"
@@ -99,7 +100,12 @@ void storeNewOrder(TreeControl *tc, const SubtreeSort &sort)
 
 int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
 {
-    endChildBeforeChange(tc);
+    if (validIndex(tc, parent)) {
+        if (!endChildKeeping(tc, &parent))
+            return 0;
+    } else {
+        endChildBeforeChange(tc);
+    }
     if (parent < -1 || parent >= tc->itemCount)
         return 0;
     int first;

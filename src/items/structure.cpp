@@ -2,6 +2,7 @@
 
 #include "access/access_events.h"
 #include "frame/notify.h"
+#include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/navigation.h"
 #include "paint/geometry.h"
@@ -18,13 +19,18 @@ TreeItem newItemTemplate()
 
 // After an insertion the previous sibling's tree line continues down to
 // the new item, so its row is repainted together with everything below.
-void repaintAfterInsertion(TreeControl *tc, int index)
+// The scroll bar that the new item may bring resizes the control, whose
+// notifications give the parent the word: the result is the new item's
+// index as the parent left it, and -1 when the parent deleted it.
+int repaintAfterInsertion(TreeControl *tc, int index)
 {
     if (canRedraw(tc) && validIndex(tc, index)) {
         int previous = findPreviousSibling(tc, index);
         invalidateRows(tc, previous != -1 ? previous : index, 1);
     }
+    HeldIndex inserted(tc, index);
     updateVScrollBar(tc);
+    return inserted.gone ? -1 : inserted.index;
 }
 
 // The rows whose tree lines change when an item moves from level from to
@@ -64,25 +70,36 @@ int addItem(TreeControl *tc, const char *text)
     int index = insertItemRecord(tc, newItemTemplate(), tc->itemCount, text, 0);
     if (index < 0)
         return -1;
-    repaintAfterInsertion(tc, index);
+    index = repaintAfterInsertion(tc, index);
     accessStructureEvent(tc);
     return index;
 }
 
 int insertItem(TreeControl *tc, int index, const char *text)
 {
+    // The memory comes first, so that an insertion that fails for want of
+    // it has not expanded anything either.
+    ItemReservation reservation;
+    if (!reserveItem(tc, text, &reservation))
+        return -1;
     if (validIndex(tc, index)) {
         // The item that will follow the new one must be shown, so that
         // the new item counts as expanded over it.
-        if (!showItem(tc, index, 1))
+        HeldIndex following(tc, index);
+        if (!showItem(tc, index, 1)) {
+            releaseItemReservation(tc, &reservation);
             return -1;
+        }
+        if (!following.gone)
+            index = following.index;
     } else {
         index = tc->itemCount;
     }
-    index = insertItemRecord(tc, newItemTemplate(), index, text, 0);
+    endChildBeforeChange(tc);
+    index = insertReservedItem(tc, newItemTemplate(), index, &reservation, 0);
     if (index < 0)
         return -1;
-    repaintAfterInsertion(tc, index);
+    index = repaintAfterInsertion(tc, index);
     accessStructureEvent(tc);
     return index;
 }
@@ -91,18 +108,23 @@ int deleteItem(TreeControl *tc, int index)
 {
     if (!validIndex(tc, index))
         return -1;
-    int parent = findParent(tc, index);
+    HeldIndex parent(tc, findParent(tc, index));
     int level = itemLevel(tc, index);
     // A collapsed item (or one that is itself hidden) takes its whole
     // subtree with it; an expanded one goes alone.
     bool withSubtree = hasChildren(tc, index) && !isExpanded(tc, index);
     int caret = tc->caretIndex, countBefore = tc->itemCount;
-    removeItemRecord(tc, index);
-    if (withSubtree) {
+    HeldIndex item(tc, index, WhenGone::NEXT_ITEM);
+    // The parent may delete it itself, with its subtree, while it is asked
+    // to end its child windows; otherwise the descendants follow up to
+    // where it was.
+    bool removed = removeItemRecord(tc, index);
+    index = item.index;
+    if (removed && withSubtree) {
         while (validIndex(tc, index) && itemLevel(tc, index) > level)
             removeItemRecord(tc, index);
     }
-    invalidateRows(tc, parent >= 0 ? parent : 0, 1);
+    invalidateRows(tc, parent.index >= 0 ? parent.index : 0, 1);
     updateVScrollBar(tc);
     accessStructureEvent(tc);
     if (caret >= index && caret < index + countBefore - tc->itemCount)
@@ -123,14 +145,18 @@ int setItemLevel(TreeControl *tc, int index, int level)
         level = MAX_ITEM_LEVEL;
     if (!validIndex(tc, index))
         return 0;
+    // Every step below may give the parent the word.
+    HeldIndex item(tc, index);
     endChildBeforeChange(tc);
 
-    if (!showItem(tc, index, 1) || !validIndex(tc, index))
+    if (item.gone || !showItem(tc, item.index, 1) || item.gone)
         return 0;
+    index = item.index;
     // The item's children stay shown under their new arrangement.
     if (hasChildren(tc, index) && !isExpanded(tc, index)) {
-        if (!expandItem(tc, index, 1, 0) || !validIndex(tc, index))
+        if (!expandItem(tc, index, 1, 0) || item.gone)
             return 0;
+        index = item.index;
     }
     int current = itemLevel(tc, index);
     if (level > current) {
@@ -145,13 +171,15 @@ int setItemLevel(TreeControl *tc, int index, int level)
         }
         if (parent >= 0) {
             bool parentHasChildren = hasChildren(tc, parent);
-            if (!showItem(tc, parent, 1) || !validIndex(tc, index))
+            HeldIndex futureParent(tc, parent);
+            if (!showItem(tc, parent, 1) || item.gone)
                 return 0;
-            if (parentHasChildren && validIndex(tc, parent)) {
-                if (!expandItem(tc, parent, 1, 0) || !validIndex(tc, index))
+            if (parentHasChildren && !futureParent.gone) {
+                if (!expandItem(tc, futureParent.index, 1, 0) || item.gone)
                     return 0;
             }
         }
+        index = item.index;
         current = itemLevel(tc, index);
     }
     if (level == current)
@@ -177,10 +205,7 @@ int isItemShown(const TreeControl *tc, int index)
 
 int showItem(TreeControl *tc, int index, int show)
 {
-    if (!validIndex(tc, index))
-        return 0;
-    endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
         return 0;
     show = show ? 1 : 0;
     if ((isShown(tc, index) ? 1 : 0) == show)
@@ -202,9 +227,10 @@ int makeItemShown(TreeControl *tc, int index)
     int parent = findParent(tc, index);
     if (parent < 0)
         return 0;
-    if (!makeItemShown(tc, parent))
+    HeldIndex heldParent(tc, parent);
+    if (!makeItemShown(tc, parent) || heldParent.gone)
         return 0;
-    return expandItem(tc, parent, 1, 0);
+    return expandItem(tc, heldParent.index, 1, 0);
 }
 
 int isItemExpanded(const TreeControl *tc, int index)
@@ -214,10 +240,7 @@ int isItemExpanded(const TreeControl *tc, int index)
 
 int expandItem(TreeControl *tc, int index, int expand, int allLevels)
 {
-    if (!validIndex(tc, index))
-        return 0;
-    endChildBeforeChange(tc);
-    if (!validIndex(tc, index))
+    if (!validIndex(tc, index) || !endChildKeeping(tc, &index))
         return 0;
     if (!isShown(tc, index) || !hasChildren(tc, index))
         return 0;
@@ -279,10 +302,7 @@ void resetContent(TreeControl *tc)
 {
     endChildBeforeChange(tc);
     freeAllItems(tc);
-    tc->topIndex = 0;
-    tc->curSel = -1;
-    tc->anchorIndex = -1;
-    tc->caretIndex = 0;
+    forgetItemIndexes(tc);
     tc->shownCount = 0;
     tc->itemCount = 0;
     tc->spareSlots = 0;

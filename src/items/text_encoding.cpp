@@ -32,17 +32,17 @@ int copyWholeText(bool wide, char *buffer, const char *text)
 
 int copyTextPrefix(bool wide, char *buffer, const char *text, int size)
 {
-    size_t length = textLength(wide, text);
-    if (length > (size_t)size - 1)
-        length = (size_t)size - 1;
+    size_t whole = textLength(wide, text);
+    size_t length = whole < (size_t)size - 1 ? whole : (size_t)size - 1;
     if (!wide) {
         memcpy(buffer, text, length);
         buffer[length] = '\0';
         return (int)length;
     }
     const wchar_t *units = wideText(text);
-    // The unit after the cut is the second half of the pair.
-    if (length > 0 && isLeadSurrogate(units[length - 1]))
+    // The unit after the cut is the second half of the pair. A text that
+    // fits is copied whole, a lead surrogate at its end included.
+    if (length < whole && length > 0 && isLeadSurrogate(units[length - 1]))
         --length;
     wchar_t *out = (wchar_t *)(void *)buffer;
     memcpy(out, units, length * sizeof(wchar_t));

@@ -478,4 +478,21 @@ TEST_F(Drag, WithoutAParentTheDragNeverStarts)
     EXPECT_EQ(send(BRXM_GETCURSEL), 1);
 }
 
+// The parent deletes items before the target while it hears of a drag
+// move: the record's target still names the item under the pointer.
+TEST_F(Drag, TheTargetFollowsItsItemWhenTheParentDeletesItemsBefore)
+{
+    createList(DRAG_STYLE);
+    pressText(2);
+    parent.onNotification = [this](const Notification &n) {
+        if (n.code == BRXN_DRAGGING)
+            send(BRXM_DELETEITEM, 0);
+    };
+    moveToRow(7);
+    parent.onNotification = nullptr;
+    EXPECT_EQ(text(info().dragTargetItem), "7");
+    EXPECT_EQ(text(record()->downItem), "2");
+    mouse(WM_LBUTTONUP, textX(0), rowY(6));
+}
+
 }  // namespace

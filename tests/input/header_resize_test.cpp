@@ -272,4 +272,31 @@ TEST_F(HeaderResize, ColumnsReplacedDuringTheDragAreLeftAlone)
     expectIdle("release");
 }
 
+// Columns replaced by fewer while a separator or a title of a column that
+// goes is pressed: the mode ends there, as a cancel ends it, and the
+// pressed title is none.
+TEST_F(HeaderResize, ReplacingTheColumnsEndsThePressOfAColumnThatIsGone)
+{
+    for (bool title : {false, true}) {
+        SCOPED_TRACE(title ? "title press" : "separator drag");
+        createWithColumns({100, 50, 80});
+        send(BRXM_SETHEADERBUTTONS, 1);
+        focus();
+        if (title) {
+            mouse(WM_LBUTTONDOWN, titleX(2), titleY());
+            ASSERT_EQ(record()->titleClickColumn, 2);
+        } else {
+            mouse(WM_LBUTTONDOWN, edgeX(2), titleY());
+            ASSERT_EQ(resizeColumn(), 2);
+        }
+        TreeColumn two[2] = {{60, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+        ASSERT_EQ(send(BRXM_SETCOLUMNS, 2, (LPARAM)two), 1);
+        expectIdle("columns replaced");
+        EXPECT_EQ(record()->titleClickColumn, -1);
+        EXPECT_EQ(pressedColumn(), -1);
+        mouse(WM_LBUTTONUP, titleX(1), titleY());
+        EXPECT_TRUE(codes().empty()) << describeCodes(codes());
+    }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // EndMouseMode: every way a mouse mode ends, and what each leaves behind.
 #include "input_test.h"
 
+#include <functional>
+
 #include "input/mouse_mode.h"
+#include "paint/geometry.h"
 
 namespace {
 
@@ -30,6 +33,65 @@ protected:
         pressText(1);
         ASSERT_EQ(record()->dragArmed, 1);
         record()->dragging = 1;
+        clearCodes();
+    }
+
+    // A press on the text of item 1 of a long list and a move below the
+    // list: the downward auto-scroll runs.
+    void startTrackingBelowTheList()
+    {
+        for (int i = 0; i < 40; ++i)
+            add("item");
+        focus();
+        pressText(1);
+        RECT client;
+        GetClientRect(tree, &client);
+        mouse(WM_MOUSEMOVE, textX(1), client.bottom + 5, MK_LBUTTON);
+        ASSERT_NE(record()->scrollTimer, 0u);
+        clearCodes();
+    }
+
+    // A press on the expand/collapse button of item 1, held down.
+    void holdExpandButton()
+    {
+        build({0, 1, 2, 1, 0});
+        focus();
+        const TreeControl *tc = record();
+        mouse(WM_LBUTTONDOWN, treeOrigin(tc) + (indentStep(tc) - imageWidth(tc)) / 2, rowY(1), MK_LBUTTON);
+        ASSERT_EQ(tc->pressedButtonItem, 1);
+        clearCodes();
+    }
+
+    // Two columns under a title row drawn as buttons.
+    void showTwoTitles()
+    {
+        TreeColumn columns[2] = {{60, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+        send(BRXM_SETCOLUMNS, 2, (LPARAM)columns);
+        send(BRXM_SETSHOWHEADER, 1);
+        send(BRXM_SETHEADERBUTTONS, 1);
+        build({0, 0});
+        focus();
+    }
+
+    void pressTitle()
+    {
+        showTwoTitles();
+        mouse(WM_LBUTTONDOWN, 5, headerHeight(record()) / 2, MK_LBUTTON);
+        ASSERT_EQ(record()->titleClickColumn, 0);
+        clearCodes();
+    }
+
+    // A press on the separator after column 0, and a move beside the
+    // window that starts the horizontal auto-scroll.
+    void dragSeparator()
+    {
+        showTwoTitles();
+        send(BRXM_SETHORIZONTALEXTENT, 1000);
+        int y = headerHeight(record()) / 2;
+        mouse(WM_LBUTTONDOWN, columnRight(record(), 0, -1), y, MK_LBUTTON);
+        ASSERT_EQ(record()->resizeColumn, 0);
+        mouse(WM_MOUSEMOVE, 1000, y, MK_LBUTTON);
+        ASSERT_NE(record()->scrollTimer, 0u);
         clearCodes();
     }
 
@@ -154,6 +216,66 @@ TEST_F(MouseMode, RestoresThePressedTitleAndForgetsTheResizeLine)
     expectIdle("EndMouseMode");
     EXPECT_EQ(tc->pressedColumn, -1);
     EXPECT_TRUE(IsRectEmpty(&tc->resizeLineRect));
+}
+
+// Another window taking the capture (a pop-up menu, a drag in another
+// control) ends every mouse mode as WM_CANCELMODE does, with the same
+// notifications, and no timer keeps the list moving.
+TEST_F(MouseMode, LosingTheCaptureEndsTheModeAsCancelModeDoes)
+{
+    struct Mode {
+        const char *name;
+        DWORD style;
+        std::function<void()> start;
+    };
+    const Mode modes[] = {
+        {"selection tracking with the auto-scroll", TREE_STYLE, [this] { startTrackingBelowTheList(); }},
+        {"started drag", TREE_STYLE | BRXTREESTYLE_DRAGDROP, [this] { startDrag(); }},
+        {"held expand button", TREE_STYLE, [this] { holdExpandButton(); }},
+        {"title press", TREE_STYLE, [this] { pressTitle(); }},
+        {"column resize with the auto-scroll", TREE_STYLE, [this] { dragSeparator(); }},
+    };
+    HWND thief = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    for (const Mode &m : modes) {
+        SCOPED_TRACE(m.name);
+        Codes expected;
+        for (bool cancel : {true, false}) {
+            create(m.style);
+            m.start();
+            ASSERT_TRUE(holdsCapture());
+            int caret = (int)send(BRXM_GETCARETINDEX);
+            int position = (int)send(BRXM_GETHORIZONTALPOS);
+            if (cancel)
+                send(WM_CANCELMODE);
+            else
+                SetCapture(thief);
+            expectIdle(cancel ? "WM_CANCELMODE" : "capture taken");
+            pumpMessagesFor(50);
+            EXPECT_EQ(send(BRXM_GETCARETINDEX), caret);
+            EXPECT_EQ(send(BRXM_GETHORIZONTALPOS), position);
+            EXPECT_EQ(send(BRXM_GETPRESSEDCOLUMN), -1);
+            if (cancel)
+                expected = codes();
+            else
+                EXPECT_EQ(codes(), expected) << describeCodes(codes());
+            ReleaseCapture();
+        }
+    }
+    DestroyWindow(thief);
+}
+
+// The control taking the capture again, or releasing it itself, is no loss.
+TEST_F(MouseMode, TheControlsOwnCaptureChangesKeepTheMode)
+{
+    create();
+    startTrackingAboveTheList();
+    SetCapture(tree);
+    EXPECT_TRUE(holdsCapture());
+    EXPECT_NE(record()->scrollTimer, 0u);
+    EXPECT_EQ(record()->dragInfo.mouseButtonState, 1);
+    send(WM_CAPTURECHANGED, 0, (LPARAM)tree);
+    EXPECT_NE(record()->scrollTimer, 0u);
+    EXPECT_EQ(record()->dragInfo.mouseButtonState, 1);
 }
 
 }  // namespace

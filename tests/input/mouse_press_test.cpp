@@ -302,4 +302,44 @@ TEST_F(MousePress, ParentThatTakesTheFocusDuringThePressEndsIt)
     EXPECT_EQ(record()->pressedButtonItem, -1);
 }
 
+// The parent deletes the pressed item while it hears of the caret or the
+// selection: no click code is sent for the item that is gone, and none
+// names another item in its place.
+TEST_F(MousePress, NoClickForAnItemTheParentDeletedDuringThePress)
+{
+    create();
+    const TreeControl *tc = record();
+    struct Case {
+        const char *name;
+        int code;   // the notification during which the parent deletes the item
+        int x;      // of the press in the row of item 1
+    };
+    build({0, 0, 1, 0});
+    const Case cases[] = {
+        {"text, caret code", BRXN_CARETCHANGE, textX(1)},
+        {"text, selection code", BRXN_SELCHANGE, textX(1)},
+        {"button, selection code", BRXN_SELCHANGE, treeOrigin(tc) + (indentStep(tc) - imageWidth(tc)) / 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        send(BRXM_RESETCONTENT);
+        build({0, 0, 1, 0});
+        send(BRXM_EXPAND, 1, BRXEXPAND_PARAM(1, 0));
+        focus();
+        int code = c.code;
+        parent.onNotification = [this, code](const Notification &n) {
+            if (n.code == code)
+                send(BRXM_DELETEITEM, 1);
+        };
+        mouse(WM_LBUTTONDOWN, c.x, rowY(1));
+        parent.onNotification = nullptr;
+        std::vector<int> received = codes();
+        EXPECT_EQ(received.back(), code) << describeCodes(received);
+        EXPECT_EQ(tc->pressedButtonItem, -1);
+        EXPECT_EQ(tc->downItem, -1);
+        mouse(WM_LBUTTONUP, c.x, rowY(1));
+        EXPECT_EQ(latch(), 0);
+    }
+}
+
 }  // namespace

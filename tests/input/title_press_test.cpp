@@ -179,4 +179,22 @@ TEST_F(TitlePress, AnEndedPressRestoresThePreviousTitle)
     }
 }
 
+// The columns are replaced by fewer while a title is pressed: the title
+// that was pressed before is gone, and a release away from the pressed
+// title leaves none pressed.
+TEST_F(TitlePress, ReleaseAfterFewerColumnsRestoresNoTitleThatIsGone)
+{
+    createTitles();
+    send(BRXM_SETPRESSEDCOLUMN, 2);
+    mouse(WM_LBUTTONDOWN, titleX(0), titleY());
+    ASSERT_EQ(pressedColumn(), 0);
+    TreeColumn two[2] = {{60, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+    ASSERT_EQ(send(BRXM_SETCOLUMNS, 2, (LPARAM)two), 1);
+    mouse(WM_MOUSEMOVE, titleX(0), rowY(2), MK_LBUTTON);
+    EXPECT_EQ(pressedColumn(), -1);
+    mouse(WM_LBUTTONUP, titleX(0), rowY(2));
+    EXPECT_EQ(pressedColumn(), -1);
+    expectIdle("release");
+}
+
 }  // namespace

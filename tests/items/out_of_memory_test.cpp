@@ -110,4 +110,41 @@ TEST_F(OutOfMemoryTest, SortChangesNothingWithoutItsScratchArray)
     EXPECT_EQ(codes(), std::vector<int>{BRXN_TOPINDEXCHANGE}) << "nothing for the failed attempt";
 }
 
+// Inserting before a hidden item expands its parent first; an insertion
+// that runs out of memory has expanded nothing.
+TEST_F(OutOfMemoryTest, InsertionBeforeAHiddenItemExpandsNothingWhenItFails)
+{
+    build({0, 1, 1, 0});
+    send(BRXM_EXPAND, 0, BRXEXPAND_PARAM(0, 0));
+    ASSERT_EQ(send(BRXM_ISITEMSHOWN, 2), 0);
+    EXPECT_EQ(failEachAllocation([&] { return send(BRXM_INSERTITEM, 2, (LPARAM) "inserted"); }, -1), 2);
+    EXPECT_EQ(text(2), "inserted");
+    EXPECT_EQ(send(BRXM_ISEXPANDED, 0), 1);
+}
+
+// A creation that runs out of memory fails and leaves nothing behind; a
+// control that is made has its default column.
+TEST_F(OutOfMemoryTest, CreationFailsWithoutItsRecordOrColumn)
+{
+    DestroyWindow(tree);
+    tree = nullptr;
+    long live = memoryLiveBlocks();
+    for (int k = 1; k <= 3; ++k) {
+        memoryFailAllocation(k);
+        HWND made = CreateWindowExA(0, BRXTREE_CLASSNAME, "", TREE_STYLE, 0, 0, 100, 100, parent.hwnd(), nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        bool failed = !memoryFailurePending();
+        memoryFailAllocation(0);
+        if (failed) {
+            EXPECT_EQ(made, nullptr) << "allocation " << k;
+        } else {
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(SendMessageA(made, BRXM_GETCOLUMNS, 0, 0), 1);
+        }
+        if (made)
+            DestroyWindow(made);
+        EXPECT_EQ(memoryLiveBlocks(), live) << "allocation " << k;
+    }
+}
+
 }  // namespace

@@ -169,4 +169,177 @@ TEST_F(ReentryTest, ParentDestroysTheControlWhenItGetsTheFocus)
     }
 }
 
+// The parent deletes the first item while it is asked to end its child
+// windows: the message still acts on the item it named, now one place
+// further up, and not on the item that moved into the old place.
+TEST_F(ReentryTest, MessageActsOnTheItemItNamedAfterTheParentDeletesItemsBefore)
+{
+    TestBitmap bitmap(4, 4);
+    HBITMAP handle = bitmap.handle;
+    struct Case {
+        const char *name;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        std::function<std::string()> outcome;
+        std::string expected;
+    };
+    auto itemWithText = [this](const char *wanted) {
+        for (int i = 0; i < send(BRXM_GETCOUNT); ++i)
+            if (text(i) == wanted)
+                return i;
+        return -1;
+    };
+    // Items 0 to 7 at levels 0 0 0 1 1 0 1 0, texts "0" to "7".
+    const Case cases[] = {
+        {"delete", BRXM_DELETEITEM, 5, 0, [this] { return itemTexts(tree); }, "1 2 3 4 6 7"},
+        {"insert", BRXM_INSERTITEM, 5, (LPARAM) "new", [this] { return itemTexts(tree); },
+         "1 2 3 4 new 5 6 7"},
+        {"set level", BRXM_SETLEVEL, 5, 2,
+         [=] { return std::to_string(send(BRXM_GETLEVEL, itemWithText("5"))); }, "2"},
+        {"collapse", BRXM_EXPAND, 2, BRXEXPAND_PARAM(0, 0),
+         [=] { return std::to_string(send(BRXM_ISEXPANDED, itemWithText("2"))); }, "0"},
+        {"hide", BRXM_SHOWITEM, 3, 0,
+         [=] { return std::to_string(send(BRXM_ISITEMSHOWN, itemWithText("3"))); }, "0"},
+        {"select", BRXM_SETCURSEL, 5, 0, [this] { return text((int)send(BRXM_GETCURSEL)); }, "5"},
+        {"caret", BRXM_SETCARETINDEX, 5, 0, [this] { return text((int)send(BRXM_GETCARETINDEX)); },
+         "5"},
+        {"item bitmap", BRXM_SETITEMBITMAP, 5, (LPARAM)handle,
+         [=] {
+             return std::to_string(send(BRXM_GETITEMBITMAP, itemWithText("5")) == (LRESULT)handle);
+         },
+         "1"},
+        {"label bitmap", BRXM_SETLABELBITMAP, 5, (LPARAM)handle,
+         [=] {
+             return std::to_string(send(BRXM_GETLABELBITMAP, itemWithText("5")) == (LRESULT)handle);
+         },
+         "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        create();
+        build({0, 0, 0, 1, 1, 0, 1, 0});
+        addChildWindow(tree);
+        bool acted = false;
+        parent.onNotification = [&](const Notification &n) {
+            if (n.code == BRXN_ENDCHILD && !acted) {
+                acted = true;
+                send(BRXM_DELETEITEM, 0);
+            }
+        };
+        send(c.message, c.wParam, c.lParam);
+        parent.onNotification = nullptr;
+        ASSERT_TRUE(acted);
+        EXPECT_EQ(c.outcome(), c.expected);
+        std::string problem;
+        EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+    }
+}
+
+// The item that an insertion adds brings the vertical scroll bar, which
+// resizes the client area: the parent hears of the top index from inside
+// the insertion. The result names the new item where the parent's changes
+// left it, and is -1 when the parent deleted it.
+TEST_F(ReentryTest, InsertionResultFollowsTheNewItemThroughTheScrollBarsResize)
+{
+    struct Case {
+        const char *name;
+        std::function<void(HWND)> act;
+        bool survives;
+    };
+    const Case cases[] = {
+        {"parent deletes the first item", [](HWND t) { SendMessageA(t, BRXM_DELETEITEM, 0, 0); }, true},
+        {"parent empties the list", [](HWND t) { SendMessageA(t, BRXM_RESETCONTENT, 0, 0); }, false},
+    };
+    for (UINT message : {(UINT)BRXM_ADDITEM, (UINT)BRXM_INSERTITEM}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (message == BRXM_ADDITEM ? ", add" : ", insert"));
+            create();
+            create(TREE_STYLE | WS_VSCROLL, 200, 3 * record()->rowHeight);
+            build({0, 0, 0});
+            bool acted = false;
+            parent.onNotification = [&](const Notification &n) {
+                if (n.code == BRXN_TOPINDEXCHANGE && !acted) {
+                    acted = true;
+                    c.act(tree);
+                }
+            };
+            LRESULT index = send(message, (WPARAM)-1, (LPARAM) "new");
+            parent.onNotification = nullptr;
+            ASSERT_TRUE(acted) << "the scroll bar did not resize the control";
+            if (c.survives)
+                EXPECT_EQ(text((int)index), "new");
+            else
+                EXPECT_EQ(index, -1);
+        }
+    }
+}
+
+// The paint callback may change the items. When it deletes them while
+// the list scrolls by a few rows (the pending paint comes first), the top
+// row is one of the items that are left.
+LONG CALLBACK deleteAllButFive(HWND tree, TreeRowPaintInfo *, LPARAM)
+{
+    while (SendMessageA(tree, BRXM_GETCOUNT, 0, 0) > 5)
+        SendMessageA(tree, BRXM_DELETEITEM, SendMessageA(tree, BRXM_GETCOUNT, 0, 0) - 1, 0);
+    return 0;
+}
+
+TEST_F(ReentryTest, PaintCallbackThatDeletesItemsWhileTheListScrolls)
+{
+    create();
+    create(TREE_STYLE, 200, 10 * record()->rowHeight);
+    addItems(30);
+    TreePaintCallback callback = {deleteAllButFive, 0};
+    send(BRXM_SETPAINTCALLBACK, 0, (LPARAM)&callback);
+    InvalidateRect(tree, nullptr, FALSE);
+    send(BRXM_SETTOPINDEX, 6);
+    EXPECT_EQ(send(BRXM_GETCOUNT), 5);
+    std::string problem;
+    EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+}
+
+// The parent empties the control and fills it again while an insertion
+// asks it to end its child windows: the memory the insertion took before
+// asking went with the old items, and the new items keep theirs.
+TEST_F(ReentryTest, InsertionAfterTheParentRefilledTheControl)
+{
+    struct Case {
+        WPARAM before;      // the item to insert before, or -1 to append
+        LRESULT result;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {1, -1, "a b c after"},          // the item to insert before is gone
+        {(WPARAM)-1, 3, "a b c new after"},
+    };
+    long live = memoryLiveBlocks();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string((int)c.before));
+        create();
+        build({0, 1, 0});
+        addChildWindow(tree);
+        bool acted = false;
+        parent.onNotification = [&](const Notification &n) {
+            if (n.code == BRXN_ENDCHILD && !acted) {
+                acted = true;
+                send(BRXM_RESETCONTENT);
+                for (const char *t : {"a", "b", "c"})
+                    send(BRXM_ADDITEM, 0, (LPARAM)t);
+            }
+        };
+        EXPECT_EQ(send(BRXM_INSERTITEM, c.before, (LPARAM) "new"), c.result);
+        parent.onNotification = nullptr;
+        ASSERT_TRUE(acted);
+        // Memory handed out afterwards is no item's yet.
+        send(BRXM_ADDITEM, 0, (LPARAM) "after");
+        EXPECT_EQ(itemTexts(tree), c.texts);
+        std::string problem;
+        EXPECT_TRUE(indexesConsistent(record(), &problem)) << problem;
+        DestroyWindow(tree);
+        tree = nullptr;
+        EXPECT_EQ(memoryLiveBlocks(), live);
+    }
+}
+
 }  // namespace

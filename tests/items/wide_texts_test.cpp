@@ -122,6 +122,16 @@ TEST_F(WideTextsTest, TitleCopyNeverEndsInsideASurrogatePair)
     }
 }
 
+// A title that ends with the first half of a pair and no second half is
+// copied whole when the buffer has room for all of it.
+TEST_F(WideTextsTest, TitleThatFitsIsCopiedWholeWithALeadSurrogateAtItsEnd)
+{
+    const std::wstring title = L"ab\xD83D";
+    ASSERT_EQ(sendW(BRXM_SETCOLUMNTITLE, 0, (LPARAM)title.c_str()), 1);
+    EXPECT_EQ(titleW((int)title.size() + 1), title);
+    EXPECT_EQ(titleW((int)title.size()), L"ab");
+}
+
 TEST_F(WideTextsTest, ColumnsHandOutWideTitles)
 {
     TreeColumnW columns[2] = {{60, 0, 0, nullptr}, {-1, 0, 0, nullptr}};

@@ -1,6 +1,8 @@
 // Class registration and the hooks on a system other than Win32s.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "brxtree.h"
 #include "frame/library.h"
 #include "frame/window_proc.h"
@@ -66,15 +68,101 @@ TEST(RegistrationTest, RegisterApp2AddsPrivateClassAndThreadHook)
     EXPECT_TRUE(GetClassInfoA(application(), BRXTREE_PRIVATE_CLASSNAME, &wc));
 }
 
-// Only the latest hook is stored; the one before stays installed.
-TEST(RegistrationTest, SecondRegistrationReplacesTheStoredHook)
+// A click on the tree while the editor has the focus: how often the parent
+// was asked, that is whether a hook of the library filtered the dialog.
+int queriesOfAClickOnTheTree()
 {
-    ASSERT_TRUE(BrxTree_RegisterApp2(application()));
-    HHOOK first = filterHook;
-    ASSERT_TRUE(BrxTree_RegisterApp2(application()));
-    EXPECT_NE(filterHook, first);
+    HookDialog box;
+    box.script = [](HookDialog &d) { postPress(d.tree); };
+    EXPECT_TRUE(box.run());
+    return box.count(BRXN_QUERYENDCHILD);
+}
+
+BOOL WINAPI registerThreadHook() { return BrxTree_RegisterApp2(application()); }
+
+// One hook per thread and one system-wide: a registration that finds its
+// hook installed succeeds without installing another, and each
+// unregistration removes one of the hooks that serve the thread (its own
+// first), so that none is left behind to call into an unloaded library.
+TEST(RegistrationTest, RegisteringAgainInstallsNoSecondHook)
+{
+    struct Case {
+        const char *name;
+        BOOL(WINAPI *first)();
+        BOOL(WINAPI *second)();
+        int unregistrations;   // that succeed before nothing is left
+    };
+    const Case cases[] = {
+        {"thread hook twice", registerThreadHook, registerThreadHook, 1},
+        {"system-wide hook twice", BrxTree_RegisterApp, BrxTree_RegisterApp, 1},
+        {"system-wide hook, then the thread hook", BrxTree_RegisterApp, registerThreadHook, 1},
+        {"thread hook, then the system-wide hook", registerThreadHook, BrxTree_RegisterApp, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.first());
+        HHOOK first = filterHook;
+        ASSERT_TRUE(c.second());
+        if (c.unregistrations == 1) {
+            EXPECT_EQ(filterHook, first);
+        }
+        EXPECT_EQ(queriesOfAClickOnTheTree(), 1);
+        for (int i = 0; i < c.unregistrations; ++i)
+            EXPECT_TRUE(BrxTree_UnregisterApp2(application())) << i;
+        EXPECT_EQ(filterHook, nullptr);
+        EXPECT_FALSE(BrxTree_UnregisterApp2(application()));
+        EXPECT_FALSE(UnhookWindowsHookEx(first));
+        EXPECT_EQ(queriesOfAClickOnTheTree(), 0);
+    }
+}
+
+// Each thread that registers gets a hook of its own; unregistering on one
+// thread leaves the other's in place, and a thread that ends takes its
+// hook with it.
+TEST(RegistrationTest, EveryThreadHasItsOwnHook)
+{
+    ASSERT_TRUE(registerThreadHook());
+    HHOOK mine = filterHook;
+    std::thread other([&] {
+        EXPECT_FALSE(BrxTree_UnregisterApp2(application())) << "nothing registered on this thread yet";
+        EXPECT_EQ(queriesOfAClickOnTheTree(), 0);
+        ASSERT_TRUE(registerThreadHook());
+        EXPECT_NE(filterHook, mine);
+        EXPECT_EQ(queriesOfAClickOnTheTree(), 1);
+        HHOOK theirs = filterHook;
+        libraryThreadDetach();
+        EXPECT_FALSE(UnhookWindowsHookEx(theirs));
+    });
+    other.join();
+    EXPECT_EQ(filterHook, mine);
+    EXPECT_EQ(queriesOfAClickOnTheTree(), 1);
     EXPECT_TRUE(BrxTree_UnregisterApp2(application()));
-    EXPECT_TRUE(UnhookWindowsHookEx(first));
+    EXPECT_EQ(filterHook, nullptr);
+}
+
+// Detach removes the hooks of every thread.
+TEST(RegistrationTest, DetachRemovesTheHooksOfEveryThread)
+{
+    ASSERT_TRUE(registerThreadHook());
+    HHOOK mine = filterHook;
+    HHOOK theirs = nullptr;
+    HANDLE registered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE detached = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread other([&] {
+        EXPECT_TRUE(registerThreadHook());
+        theirs = filterHook;
+        SetEvent(registered);
+        WaitForSingleObject(detached, INFINITE);
+    });
+    WaitForSingleObject(registered, INFINITE);
+    libraryProcessDetach();
+    EXPECT_EQ(filterHook, nullptr);
+    EXPECT_FALSE(UnhookWindowsHookEx(mine));
+    EXPECT_FALSE(UnhookWindowsHookEx(theirs));
+    SetEvent(detached);
+    other.join();
+    CloseHandle(registered);
+    CloseHandle(detached);
 }
 
 TEST(RegistrationTest, UnregisterWithoutHookReturnsZero)

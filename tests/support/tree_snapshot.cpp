@@ -92,6 +92,16 @@ bool indexesConsistent(const TreeControl *tc, std::string *problem)
         return fail(format("downItem %d of %d items", tc->downItem, count));
     if (!itemOrNone(tc->pressedButtonItem))
         return fail(format("pressedButtonItem %d of %d items", tc->pressedButtonItem, count));
+    // The drag record keeps the last move's target once the press is over.
+    if (tc->dragInfo.mouseButtonState != 0 && !itemOrNone(tc->dragInfo.dragTargetItem))
+        return fail(format("dragTargetItem %ld of %d items", (long)tc->dragInfo.dragTargetItem, count));
+    auto columnOrNone = [tc](int column) { return column >= -1 && column < tc->columnCount; };
+    if (!columnOrNone(tc->resizeColumn))
+        return fail(format("resizeColumn %d of %d columns", tc->resizeColumn, tc->columnCount));
+    if (!columnOrNone(tc->titleClickColumn))
+        return fail(format("titleClickColumn %d of %d columns", tc->titleClickColumn, tc->columnCount));
+    if (!columnOrNone(tc->pressedColumn))
+        return fail(format("pressedColumn %d of %d columns", tc->pressedColumn, tc->columnCount));
     int lastIndex = count > 0 ? count - 1 : 0;
     if (tc->caretIndex < 0 || tc->caretIndex > lastIndex)
         return fail(format("caretIndex %d of %d items", tc->caretIndex, count));

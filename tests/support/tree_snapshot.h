@@ -12,9 +12,9 @@
 
 std::string treeSnapshot(const TreeControl *tc);
 
-// True when every stored index points at an item (or is -1 where that is
-// allowed), the counters match the items, and in single-selection mode
-// at most the item curSel carries the selected bit. Describes the first
+// True when every stored index points at an item or a column (or is -1
+// where that is allowed), the counters match the items, and in
+// single-selection mode at most the item curSel carries the selected bit. Describes the first
 // broken rule in *problem.
 bool indexesConsistent(const TreeControl *tc, std::string *problem);
 

@@ -1,0 +1,241 @@
+// The steps besides the messages of the control's table: standard
+// messages, mouse, keyboard and scroll input, changes of the window and
+// its style, and bursts of items.
+#include "message_generator.h"
+
+#include <stdio.h>
+
+#include "brxtree.h"
+#include "fuzz_names.h"
+#include "fuzz_text.h"
+#include "support/canvas.h"
+
+FuzzStep MessageGenerator::standardMessage(HWND tree)
+{
+    switch (rng.below(16)) {
+    case 0: return plainMessage(tree, WM_SETFONT, rng.percent(10) ? 0 : (WPARAM)objects.font(rng), (LPARAM)flag());
+    case 1: return plainMessage(tree, WM_SETREDRAW, flag(), 0);
+    case 2: return plainMessage(tree, WM_SHOWWINDOW, flag(), 0);
+    case 3: return plainMessage(tree, WM_ENABLE, flag(), 0);
+    case 4: return plainMessage(tree, WM_SIZE, rng.percent(80) ? SIZE_RESTORED : SIZE_MINIMIZED, (LPARAM)rng.next());
+    case 5: return plainMessage(tree, WM_CANCELMODE, 0, 0);
+    case 6: return plainMessage(tree, WM_CAPTURECHANGED, 0, rng.percent(50) ? 0 : (LPARAM)tree);
+    case 7: return plainMessage(tree, WM_SETCURSOR, (WPARAM)tree, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    case 8: {
+        auto msg = std::make_shared<MSG>();
+        msg->hwnd = tree;
+        msg->message = rng.percent(50) ? WM_KEYDOWN : WM_CHAR;
+        msg->wParam = rng.below(256);
+        FuzzStep step = plainMessage(tree, WM_GETDLGCODE, msg->wParam, rng.percent(30) ? 0 : (LPARAM)msg.get());
+        step.keep.push_back(msg);
+        return step;
+    }
+    case 9: return plainMessage(tree, WM_CHAR, rng.below(256), 1);
+    case 10: return plainMessage(tree, WM_GETFONT, 0, 0);
+    case 11: return plainMessage(tree, WM_CLOSE, 0, 0);
+    case 12: {
+        // Passed on to the parent unchanged.
+        UINT passed = rng.oneOf<UINT>({WM_DRAWITEM, WM_CTLCOLOREDIT, WM_NOTIFY, WM_COMMAND});
+        return plainMessage(tree, passed, (WPARAM)rng.next(), 0);
+    }
+    case 13: {
+        // The timer message with an identifier or a callback that is not
+        // the control's own.
+        return plainMessage(tree, WM_TIMER, rng.between(0, 3), rng.percent(50) ? 0 : (LPARAM)rng.next());
+    }
+    default: {
+        FuzzStep step;
+        int width = rng.between(1, 500), height = rng.between(1, 500);
+        step.description = "WM_PRINT into " + std::to_string(width) + "x" + std::to_string(height);
+        step.paints = true;
+        step.run = [=] {
+            Canvas canvas(width, height);
+            return SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        };
+        return step;
+    }
+    }
+}
+
+FuzzStep MessageGenerator::mouseInput(HWND tree)
+{
+    ControlFacts facts = ControlFacts::read(tree);
+    static const UINT messages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MBUTTONDOWN,
+                                    WM_MBUTTONUP, WM_MBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
+                                    WM_RBUTTONDBLCLK, WM_MOUSEMOVE, WM_MOUSEMOVE, WM_MOUSEMOVE,
+                                    WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP};
+    UINT message = rng.pick(messages);
+    POINT p = pointNearRows(facts);
+    if (facts.headerShown && rng.percent(15)) {
+        // On a separator of the title row.
+        TreeColumn *columns = nullptr;
+        int n = (int)SendMessageA(tree, BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
+        int edge = 0, c = (int)rng.below((uint32_t)n);
+        for (int k = 0; k <= c && columns; ++k)
+            edge += columns[k].width > 0 ? columns[k].width : 0;
+        p.x = edge + rng.between(-3, 3) - (int)SendMessageA(tree, BRXM_GETHORIZONTALPOS, 0, 0);
+        p.y = facts.listTop / 2;
+    }
+    WPARAM keys = 0;
+    if (rng.percent(25)) keys |= MK_SHIFT;
+    if (rng.percent(25)) keys |= MK_CONTROL;
+    if (message == WM_MOUSEMOVE && rng.percent(80)) keys |= MK_LBUTTON;
+    return plainMessage(tree, message, keys, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
+}
+
+FuzzStep MessageGenerator::keyInput(HWND tree)
+{
+    static const WPARAM keys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_END, VK_HOME,
+                                  VK_RETURN, VK_ESCAPE, VK_ADD, VK_SUBTRACT, VK_TAB, VK_SPACE};
+    WPARAM key = rng.percent(90) ? rng.pick(keys) : rng.below(256);
+    bool ctrl = rng.percent(30), shift = rng.percent(30);
+    FuzzStep step;
+    step.description =
+        messageName(WM_KEYDOWN) + "(" + hexNumber(key) + ")" + (ctrl ? " Ctrl" : "") + (shift ? " Shift" : "");
+    step.run = [=] {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = ctrl ? 0x80 : 0;
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(state);
+        return SendMessageA(tree, WM_KEYDOWN, key, 1);
+    };
+    return step;
+}
+
+FuzzStep MessageGenerator::scrollInput(HWND tree)
+{
+    UINT message = rng.percent(60) ? WM_VSCROLL : WM_HSCROLL;
+    WPARAM request = MAKEWPARAM(rng.percent(95) ? rng.below(9) : rng.below(20), (WORD)rng.below(0x10000));
+    LPARAM bar = rng.percent(90) ? 0 : (LPARAM)rng.next();
+    return plainMessage(tree, message, request, bar);
+}
+
+FuzzStep MessageGenerator::environmentChange(HWND tree, HWND parent)
+{
+    FuzzStep step;
+    switch (rng.below(9)) {
+    case 0: {
+        LONG bits = (LONG)rng.below(0x20);
+        bool scroll = rng.percent(50);
+        step.description = "style bits " + hexNumber((uintptr_t)bits);
+        step.run = [=] {
+            setTreeStyleBits(tree, bits | (scroll ? WS_VSCROLL : 0), WS_VSCROLL);
+            return (LRESULT)0;
+        };
+        return step;
+    }
+    case 1: {
+        int target = (int)rng.below(3);
+        step.description = std::string("focus to the ") + (target == 0 ? "control" : target == 1 ? "parent" : "child");
+        step.run = [=] {
+            HWND child = GetWindow(tree, GW_CHILD);
+            SetFocus(target == 0 ? tree : target == 1 ? parent : (child ? child : tree));
+            return (LRESULT)0;
+        };
+        return step;
+    }
+    case 2:
+        step.description = "capture taken by the parent";
+        step.run = [=] {
+            SetCapture(parent);
+            ReleaseCapture();
+            return (LRESULT)0;
+        };
+        return step;
+    case 3: {
+        int x = rng.between(0, 30), width = rng.between(0, 600), height = rng.between(0, 500);
+        step.description = "control resized to " + std::to_string(width) + "x" + std::to_string(height);
+        step.run = [=] { return (LRESULT)MoveWindow(tree, x, 0, width, height, TRUE); };
+        return step;
+    }
+    case 4: {
+        bool show = rng.percent(70);
+        step.description = show ? "control shown" : "control hidden";
+        step.run = [=] { return (LRESULT)ShowWindow(tree, show ? SW_SHOW : SW_HIDE); };
+        return step;
+    }
+    case 5: {
+        bool enable = rng.percent(70);
+        step.description = enable ? "control enabled" : "control disabled";
+        step.run = [=] { return (LRESULT)EnableWindow(tree, enable); };
+        return step;
+    }
+    case 6:
+        step.description = "child window placed on the control, or removed";
+        step.run = [=] {
+            HWND child = GetWindow(tree, GW_CHILD);
+            if (child)
+                DestroyWindow(child);
+            else
+                CreateWindowExA(0, "EDIT", "editor", WS_CHILD | WS_VISIBLE, 5, 5, 60, 18, tree, nullptr, nullptr, nullptr);
+            return (LRESULT)0;
+        };
+        return step;
+    case 7:
+        step.description = "repaint";
+        step.paints = true;
+        step.run = [=] {
+            InvalidateRect(tree, nullptr, FALSE);
+            UpdateWindow(tree);
+            return (LRESULT)0;
+        };
+        return step;
+    default:
+        return itemBurst(tree);
+    }
+}
+
+// Many items at once, at random levels, some collapsed: the trees the
+// other steps then work on.
+FuzzStep MessageGenerator::itemBurst(HWND tree)
+{
+    int n = rng.between(5, 60);
+    auto levels = std::make_shared<std::vector<int>>();
+    auto collapse = std::make_shared<std::vector<int>>();
+    int level = 0;
+    for (int i = 0; i < n; ++i) {
+        level = rng.percent(40) ? level + 1 : rng.percent(50) ? level : rng.between(0, level);
+        if (level > 8)
+            level = 8;
+        levels->push_back(level);
+        if (rng.percent(15))
+            collapse->push_back(i);
+    }
+    bool redrawOff = rng.percent(50);
+    FuzzStep step;
+    step.description = "burst of " + std::to_string(n) + " items";
+    step.run = [=] {
+        if (redrawOff)
+            SendMessageA(tree, WM_SETREDRAW, 0, 0);
+        LRESULT base = SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
+        for (size_t i = 0; i < levels->size() && IsWindow(tree); ++i) {
+            ControlText name(tree, "item " + std::to_string((int)(base + (LRESULT)i)));
+            LRESULT index = SendMessageA(tree, BRXM_ADDITEM, 0, name.argument());
+            if (index >= 0)
+                SendMessageA(tree, BRXM_SETLEVEL, (WPARAM)index, (*levels)[i]);
+        }
+        for (int i : *collapse)
+            SendMessageA(tree, BRXM_EXPAND, (WPARAM)(base + i), MAKELPARAM(0, 0));
+        if (redrawOff && IsWindow(tree))
+            SendMessageA(tree, WM_SETREDRAW, 1, 0);
+        return (LRESULT)0;
+    };
+    return step;
+}
+
+FuzzStep MessageGenerator::next(HWND tree, HWND parent)
+{
+    uint32_t kind = rng.below(100);
+    if (kind < 52)
+        return treeMessage(tree);
+    if (kind < 68)
+        return mouseInput(tree);
+    if (kind < 77)
+        return keyInput(tree);
+    if (kind < 82)
+        return scrollInput(tree);
+    if (kind < 92)
+        return standardMessage(tree);
+    return environmentChange(tree, parent);
+}

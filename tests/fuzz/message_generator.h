@@ -1,0 +1,78 @@
+// Makes the steps of a fuzz run: every message of the control's table
+// with random arguments (valid and invalid indexes, columns and flags,
+// null and real buffers of random sizes, texts with control characters up
+// to 2,000 bytes), mouse, keyboard and scroll input, timer and standard
+// messages, style changes, fonts, bitmaps and columns.
+#ifndef BRXTREE_FUZZ_MESSAGE_GENERATOR_H
+#define BRXTREE_FUZZ_MESSAGE_GENERATOR_H
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "brxtree.h"
+#include "fuzz_random.h"
+#include "fuzz_resources.h"
+#include "fuzz_step.h"
+#include "fuzz_text.h"
+
+// What the generator reads from the control before it makes a step, so
+// that most arguments land near the items, columns and rows there are.
+struct ControlFacts {
+    int count = 0;
+    int columns = 1;
+    int textColumn = 0;
+    int rowHeight = 1;
+    int listTop = 0;       // client y where the rows begin
+    RECT client = {};
+    bool headerShown = false;
+
+    static ControlFacts read(HWND tree);
+};
+
+class MessageGenerator {
+public:
+    MessageGenerator(FuzzRandom &random, const FuzzResources &resources) : rng(random), objects(resources) {}
+
+    // Any step a run takes on the control.
+    FuzzStep next(HWND tree, HWND parent);
+
+    // A random message of the control's own table, as the parent sends
+    // them from inside notifications.
+    FuzzStep treeMessage(HWND tree);
+
+    // A random text: mostly short, now and then up to 2,000 bytes, with
+    // control characters and bytes above 127 (never a zero byte).
+    std::string text();
+
+    // Item indexes, column numbers and flags: valid ones mostly, and every
+    // kind of invalid one.
+    int index(int count);
+    int column(int columns);
+    WPARAM flag();
+
+private:
+    FuzzStep standardMessage(HWND tree);
+    FuzzStep mouseInput(HWND tree);
+    FuzzStep keyInput(HWND tree);
+    FuzzStep scrollInput(HWND tree);
+    FuzzStep environmentChange(HWND tree, HWND parent);
+    FuzzStep itemBurst(HWND tree);
+
+    // A message that takes a text, which it copies and may fail to copy for
+    // want of memory: the text in the control's encoding, a random one or
+    // now and then null, and the step described.
+    std::shared_ptr<ControlText> textMessage(HWND tree, FuzzStep &step, UINT message, WPARAM wParam, LRESULT failure,
+                                             LPARAM *lParam);
+
+    POINT pointNearRows(const ControlFacts &facts);
+
+    FuzzRandom &rng;
+    const FuzzResources &objects;
+};
+
+// A step that sends one message and checks nothing beyond the invariants.
+FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);
+
+#endif

@@ -209,7 +209,7 @@ std::string Run::step(long number)
         FuzzStep s = generator.next(tree, parent.hwnd());
         // Allocation failures: often for the messages that allocate, whose
         // failure must then change nothing, now and then anywhere.
-        bool inject = rng.percent(s.mayFailForMemory ? 15 : 1);
+        bool inject = !s.noAllocationFailures && rng.percent(s.mayFailForMemory ? 15 : 1);
         std::string before = inject && s.mayFailForMemory ? readableState(tree) : "";
         if (inject)
             memoryFailAllocation(rng.between(1, 4));
@@ -239,8 +239,10 @@ std::string Run::step(long number)
         // The result and what the message wrote are checked before the
         // queue is served, where a paint may change the items through the
         // paint callback.
-        if (!IsWindow(tree))
-            return destroyControl();
+        if (!IsWindow(tree)) {
+            std::string problem = s.verifyGone ? s.verifyGone() : "";
+            return problem.empty() ? destroyControl() : problem;
+        }
         if (s.verify) {
             std::string problem = s.verify(result, changedByOthers);
             if (!problem.empty())

@@ -21,10 +21,15 @@ struct FuzzStep {
     // of what the step itself wrote are skipped when the parent changed the
     // control during the step (parentActed). Empty when all is well.
     std::function<std::string(LRESULT result, bool parentActed)> verify;
+    // What must hold when the parent destroyed the control during the step.
+    std::function<std::string()> verifyGone;
     // A message that may run out of memory: when it returns this failure
     // result, the control is as it was before (unless the parent acted).
     bool mayFailForMemory = false;
     LRESULT failureResult = 0;
+    // Checks answers that an allocation failure would change: none is
+    // injected.
+    bool noAllocationFailures = false;
     // Paints: GDI creations may be made to fail.
     bool paints = false;
     // The texts, buffers and records the arguments point into, kept as long

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <ole2.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -31,6 +32,8 @@ TEST(Fuzz, RandomMessagesUnderAHostileParentKeepEveryInvariant)
     FuzzOptions options;
     options.trace = setting("BRXTREE_FUZZ_TRACE", 0) != 0;
     options.heapCheckEvery = (long)setting("BRXTREE_FUZZ_HEAP_EVERY", 100);
+    // Some steps are clients of the control's accessibility object.
+    HRESULT com = CoInitialize(nullptr);
     FuzzFigures figures;
     int failures = 0;
     DWORD start = GetTickCount();
@@ -41,6 +44,8 @@ TEST(Fuzz, RandomMessagesUnderAHostileParentKeepEveryInvariant)
             ADD_FAILURE() << report;
         }
     }
+    if (SUCCEEDED(com))
+        CoUninitialize();
     printf("fuzz %s: %s; %d failing seeds; %.1f s\n", fuzzBuildName(), figures.describe().c_str(), failures,
            (GetTickCount() - start) / 1000.0);
     fflush(stdout);

@@ -235,7 +235,9 @@ FuzzStep MessageGenerator::next(HWND tree, HWND parent)
         return keyInput(tree);
     if (kind < 82)
         return scrollInput(tree);
-    if (kind < 92)
+    if (kind < 91)
         return standardMessage(tree);
+    if (kind < 94)
+        return accessClient(tree);
     return environmentChange(tree, parent);
 }

@@ -59,6 +59,7 @@ private:
     FuzzStep scrollInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);
+    FuzzStep accessClient(HWND tree);
 
     // A message that takes a text, which it copies and may fail to copy for
     // want of memory: the text in the control's encoding, a random one or

@@ -214,15 +214,37 @@ private:
         }
     }
 
+    // A control of the wide classes takes and gives UTF-16 texts.
+    bool wide() const { return IsWindowUnicode(tree) != FALSE; }
+
     std::string itemText(int index, int column)
     {
         int saved = (int)send(BRXM_GETTEXTCOLUMN);
         send(BRXM_SETTEXTCOLUMN, (WPARAM)column);
-        std::string text((size_t)send(BRXM_GETTEXTLEN, (WPARAM)index) + 1, '\0');
-        send(BRXM_GETTEXT, (WPARAM)index, (LPARAM)&text[0]);
+        size_t length = (size_t)send(BRXM_GETTEXTLEN, (WPARAM)index);
+        std::string out;
+        if (wide()) {
+            std::wstring text(length + 1, L'\0');
+            send(BRXM_GETTEXT, (WPARAM)index, (LPARAM)&text[0]);
+            out = utf8Of(text.c_str(), (int)wcslen(text.c_str()));
+        } else {
+            std::string text(length + 1, '\0');
+            send(BRXM_GETTEXT, (WPARAM)index, (LPARAM)&text[0]);
+            text.resize(strlen(text.c_str()));
+            out = ansiAsUtf8(text);
+        }
         send(BRXM_SETTEXTCOLUMN, (WPARAM)saved);
-        text.resize(strlen(text.c_str()));
-        return ansiAsUtf8(text);
+        return out;
+    }
+
+    std::string columnTitle(const void *columns, int column)
+    {
+        if (wide()) {
+            const WCHAR *title = static_cast<const TreeColumnW *>(columns)[column].title;
+            return title ? utf8Of(title, (int)wcslen(title)) : std::string();
+        }
+        const char *title = static_cast<const TreeColumn *>(columns)[column].title;
+        return title ? ansiAsUtf8(title) : std::string();
     }
 
     // What a text property must be: S_FALSE with no string when empty.
@@ -266,7 +288,7 @@ private:
         }
         std::string wanted;
         if (id != CHILDID_SELF) {
-            TreeColumn *columns = nullptr;
+            void *columns = nullptr;
             int columnCount = (int)send(BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
             for (int c = 1; c < columnCount; ++c) {
                 std::string cell = itemText(id - 1, c);
@@ -274,7 +296,7 @@ private:
                     continue;
                 if (!wanted.empty())
                     wanted += ", ";
-                std::string title = columns[c].title ? ansiAsUtf8(columns[c].title) : std::string();
+                std::string title = columnTitle(columns, c);
                 wanted += title.empty() ? cell : title + ": " + cell;
             }
         }

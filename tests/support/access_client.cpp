@@ -392,6 +392,13 @@ private:
     // A shown item out of view lies in a row of the list continued above
     // or below the rows in view: as wide as the client area, one row high,
     // a whole number of rows from the top row.
+    static std::string rectText(const RECT &r)
+    {
+        char text[80];
+        snprintf(text, sizeof(text), "(%ld, %ld, %ld, %ld)", r.left, r.top, r.right, r.bottom);
+        return text;
+    }
+
     bool rowOutOfView(const RECT &got)
     {
         RECT client, top;
@@ -399,10 +406,20 @@ private:
         MapWindowPoints(tree, nullptr, (POINT *)&client, 2);
         int first = shownNeighbour((int)send(BRXM_GETTOPINDEX) - 1, 1);
         LONG height = (LONG)send(BRXM_GETITEMHEIGHT);
-        if (first < 0 || !screenRowRect(first, &top) || height <= 0)
+        if (height <= 0 || got.left != client.left || got.right != client.right || got.bottom - got.top != height)
             return false;
-        return got.left == client.left && got.right == client.right && got.bottom - got.top == height &&
-               (got.top - top.top) % height == 0 && (got.bottom <= top.top || got.top >= client.bottom);
+        if (first < 0) {
+            // A top index on a hidden item with no shown item after it: the
+            // list area shows no row, and the rows of all the shown items
+            // stack up from its top edge, the last shown item's row ending
+            // there, inside the client area.
+            RECT last = locationOf(object, shownNeighbour(count(), -1) + 1);
+            return last.bottom >= client.top && last.bottom <= client.bottom && got.bottom <= last.bottom &&
+                   (last.bottom - got.bottom) % height == 0;
+        }
+        if (!screenRowRect(first, &top))
+            return false;
+        return (got.top - top.top) % height == 0 && (got.bottom <= top.top || got.top >= client.bottom);
     }
 
     void checkLocation(LONG id)
@@ -422,7 +439,7 @@ private:
                                                         what + " of a hidden item is not zero");
             return;
         } else if (!screenRowRect(id - 1, &wanted)) {
-            checkResult(result, S_OK, what) && check(rowOutOfView(got), what + " is not a row outside the view");
+            checkResult(result, S_OK, what) && check(rowOutOfView(got), what + " is not a row outside the view: " + rectText(got));
             return;
         }
         checkResult(result, S_OK, what) && check(EqualRect(&got, &wanted) != 0, what + " differs from the row");

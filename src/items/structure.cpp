@@ -40,15 +40,16 @@ void repaintLevelChange(TreeControl *tc, int index, int from, int to)
 {
     if (!canRedraw(tc))
         return;
-    invalidateRows(tc, index, 0);
     int edge = from < to ? from : to;
+    int first = index, last = index;
     for (int j = index - 1; j >= 0 && itemLevel(tc, j) >= edge; --j) {
-        invalidateRows(tc, j, 0);
+        first = j;
         if (itemLevel(tc, j) == edge)
             break;
     }
-    for (int j = index + 1; j < tc->itemCount && itemLevel(tc, j) > edge; ++j)
-        invalidateRows(tc, j, 0);
+    while (last + 1 < tc->itemCount && itemLevel(tc, last + 1) > edge)
+        ++last;
+    invalidateItemRange(tc, first, last);
 }
 
 // Moves the caret off an item that collapsing is about to hide: to the

@@ -37,6 +37,9 @@ LRESULT onNcPaint(TreeControl *tc, WPARAM region, LPARAM lParam);
 
 // Marks the row of one item, or everything from it down, for repainting.
 void invalidateRows(TreeControl *tc, int index, int toEnd);
+// Marks the rows of the shown items among first..last, as one band: the
+// same area as marking each of them, in one call to the system.
+void invalidateItemRange(TreeControl *tc, int first, int last);
 void invalidateHeader(TreeControl *tc);
 
 // Both invalidations and scroll-bar updates run only while this holds.

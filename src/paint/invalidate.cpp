@@ -45,6 +45,30 @@ void invalidateRows(TreeControl *tc, int index, int toEnd)
     invalidateBand(tc->hwnd, area, y, toEnd ? area.bottom : y + tc->rowHeight);
 }
 
+void invalidateItemRange(TreeControl *tc, int first, int last)
+{
+    if (!canRedraw(tc) || tc->itemCount == 0)
+        return;
+    // Items above the top row have no row in view.
+    if (first < tc->topIndex)
+        first = tc->topIndex;
+    if (last >= tc->itemCount)
+        last = tc->itemCount - 1;
+    int from = first <= last ? nextShownItem(tc, first) : -1;
+    if (from < 0 || from > last)
+        return;
+    int to = previousShownItem(tc, last);
+    int top = shownPosition(tc, tc->topIndex);
+    int firstRow = shownPosition(tc, from) - top;
+    if (firstRow >= tc->rowsVisible)
+        return;
+    int rows = shownPosition(tc, to) - top + 1;
+    if (rows > tc->rowsVisible)
+        rows = tc->rowsVisible;
+    RECT area = listArea(tc);
+    invalidateBand(tc->hwnd, area, area.top + firstRow * tc->rowHeight, area.top + rows * tc->rowHeight);
+}
+
 void invalidateHeader(TreeControl *tc)
 {
     if (!canRedraw(tc) || !tc->headerShown)

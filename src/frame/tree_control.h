@@ -10,6 +10,7 @@
 #include "brxtree.h"
 #include "frame/window_encoding.h"
 #include "items/item_memory.h"
+#include "items/level_search.h"
 #include "items/row_positions.h"
 
 // Bits of TreeItem::flags.
@@ -167,6 +168,8 @@ struct TreeControl {
     // Shown rows by item index for long lists; a cache that queries build
     // and every change keeps in step (items/row_positions.h).
     mutable RowCache rows;
+    // One answer of the search for an item's parent (items/level_search.h).
+    LevelSearchMemo levelSearch;
     // Where the item records and their texts live.
     ItemMemory  itemMemory;
     // What the control keeps for assistive technology.

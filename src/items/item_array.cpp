@@ -231,6 +231,7 @@ int insertReservedItem(TreeControl *tc, const TreeItem &templ, int index, ItemRe
             sizeof(TreeItem *) * (size_t)(tc->itemCount - 1 - index));
     tc->items[index] = item;
     rowsItemInserted(tc, index);
+    levelsChangedFrom(tc, index);
     return index;
 }
 
@@ -259,6 +260,7 @@ bool removeItemRecord(TreeControl *tc, int index)
     memmove(&tc->items[index], &tc->items[index + 1],
             sizeof(TreeItem *) * (size_t)(tc->itemCount - index));
     rowsItemRemoved(tc, index);
+    levelsChangedFrom(tc, index);
 
     if (tc->itemCount == 0) {
         rowsRelease(tc);
@@ -288,10 +290,12 @@ void freeAllItems(TreeControl *tc)
     heapFree(tc->items);
     tc->items = nullptr;
     rowsRelease(tc);
+    levelsChangedFrom(tc, 0);
 }
 
 void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count)
 {
     memcpy(&tc->items[first], ordered, sizeof(TreeItem *) * (size_t)count);
     rowsItemsMoved(tc, first, first + count - 1);
+    levelsChangedFrom(tc, first);
 }

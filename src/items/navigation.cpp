@@ -1,16 +1,14 @@
 #include "items/navigation.h"
 
 #include "items/item_array.h"
+#include "items/level_search.h"
 
 int findParent(const TreeControl *tc, int index)
 {
     int level = itemLevel(tc, index);
     if (level == 0)
         return -1;
-    for (int j = index - 1; j >= 0; --j)
-        if (itemLevel(tc, j) < level)
-            return j;
-    return -1;
+    return lastItemBelowLevel(tc, index, level);
 }
 
 int findTopLevelAncestor(const TreeControl *tc, int index)

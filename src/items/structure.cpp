@@ -4,6 +4,7 @@
 #include "frame/notify.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
+#include "items/level_search.h"
 #include "items/navigation.h"
 #include "paint/geometry.h"
 
@@ -41,12 +42,11 @@ void repaintLevelChange(TreeControl *tc, int index, int from, int to)
     if (!canRedraw(tc))
         return;
     int edge = from < to ? from : to;
-    int first = index, last = index;
-    for (int j = index - 1; j >= 0 && itemLevel(tc, j) >= edge; --j) {
-        first = j;
-        if (itemLevel(tc, j) == edge)
-            break;
-    }
+    // Up to and including the last item before it at the shallower level,
+    // but not past an item above that level.
+    int above = lastItemBelowLevel(tc, index, edge + 1);
+    int first = above < 0 ? 0 : itemLevel(tc, above) == edge ? above : above + 1;
+    int last = index;
     while (last + 1 < tc->itemCount && itemLevel(tc, last + 1) > edge)
         ++last;
     invalidateItemRange(tc, first, last);
@@ -163,13 +163,7 @@ int setItemLevel(TreeControl *tc, int index, int level)
     if (level > current) {
         // The future parent must be shown and expanded so that the item
         // stays shown under it.
-        int parent = -1;
-        for (int j = index - 1; j >= 0; --j) {
-            if (itemLevel(tc, j) < level) {
-                parent = j;
-                break;
-            }
-        }
+        int parent = lastItemBelowLevel(tc, index, level);
         if (parent >= 0) {
             bool parentHasChildren = hasChildren(tc, parent);
             HeldIndex futureParent(tc, parent);
@@ -187,6 +181,8 @@ int setItemLevel(TreeControl *tc, int index, int level)
         return 1;
 
     tc->items[index]->level = (WORD)level;
+    levelsChangedFrom(tc, index);
+    rememberParent(tc, index, lastItemBelowLevel(tc, index, level));
     if (tc->maxLevel < level) {
         tc->maxLevel = level;
         recalcTreeWidth(tc);

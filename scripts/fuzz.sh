@@ -106,7 +106,7 @@ import re, sys
 names = ["seeds", "steps", "notifications", "parent reactions", "controls destroyed by the parent",
          "controls made", "allocation failures injected", "messages failed by them",
          "that refused their arguments found to change nothing",
-         "GDI failures armed", "heap validations", "checks that the controls left no memory block or GDI object",
+         "GDI failures armed", "calls of the accessibility object", "heap validations", "checks that the controls left no memory block or GDI object",
          "failing seeds"]
 totals = dict.fromkeys(names, 0)
 for line in sys.stdin:
@@ -119,7 +119,8 @@ for line in sys.stdin:
 print("; ".join("%d %s" % (totals[n], n) for n in names))
 '
     heap_errors=$(cat "$work/$build"-seed-*.log.heap 2>/dev/null | wc -l)
-    echo "$build: $heap_errors heap error lines from Wine; $(( $(date +%s) - start )) s"
+    crashes=$(grep -l "without its figures" "$work/$build"-seed-*.log 2>/dev/null | wc -l)
+    echo "$build: $crashes programs ended without their figures, $heap_errors heap error lines from Wine; $(( $(date +%s) - start )) s"
     [ $failed = 0 ] || overall=1
 done
 exit $overall

@@ -11,6 +11,8 @@
 
 namespace {
 
+long clientCalls = 0;
+
 const LONG SELECT_FLAGS[] = {SELFLAG_NONE,           SELFLAG_TAKEFOCUS,       SELFLAG_TAKESELECTION,
                              SELFLAG_EXTENDSELECTION, SELFLAG_ADDSELECTION,   SELFLAG_REMOVESELECTION};
 
@@ -34,6 +36,11 @@ LONG anyFlags(FuzzRandom &rng)
 }
 
 }  // namespace
+
+long fuzzAccessClientCalls()
+{
+    return clientCalls;
+}
 
 FuzzStep MessageGenerator::accessClient(HWND tree)
 {
@@ -72,6 +79,7 @@ FuzzStep MessageGenerator::accessClient(HWND tree)
             return 0;
         }
         HRESULT result = S_OK;
+        clientCalls += acts ? 1 : calls;
         if (!acts)
             *problem = exerciseAccessible(object.get(), tree, seed, calls, false);
         else if (select)

@@ -80,6 +80,7 @@ public:
         setFuzzCompareRandom(&rng);
         setFuzzPaintSources(&rng, &resources);
         gdiBase = gdiLiveObjects();
+        accessCallsBase = fuzzAccessClientCalls();
         blocksBase = memoryLiveBlocks();
     }
 
@@ -110,6 +111,7 @@ private:
     long heapCheckEvery;
     HWND tree = nullptr;
     long gdiBase = 0;
+    long accessCallsBase = 0;
     long blocksBase = 0;
 };
 
@@ -277,6 +279,7 @@ std::string Run::finish()
     figures.notifications = parent.notifications;
     figures.parentReactions = parent.reactions;
     figures.destroyedByParent = parent.destructions;
+    figures.accessibilityCalls = fuzzAccessClientCalls() - accessCallsBase;
     return problem;
 }
 
@@ -294,6 +297,7 @@ void FuzzFigures::add(const FuzzFigures &other)
     unchangedAfterFailure += other.unchangedAfterFailure;
     unchangedAfterRefusal += other.unchangedAfterRefusal;
     gdiFailuresArmed += other.gdiFailuresArmed;
+    accessibilityCalls += other.accessibilityCalls;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
 }
@@ -304,10 +308,12 @@ std::string FuzzFigures::describe() const
     snprintf(out, sizeof(out),
              "%ld seeds, %ld steps; %ld notifications, %ld parent reactions, %ld controls destroyed by the parent, "
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
-             "refused their arguments found to change nothing, %ld GDI failures armed; %ld heap validations, "
+             "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
+             "accessibility object; %ld heap validations, "
              "%ld checks that the controls left no memory block or GDI object",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
-             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, heapValidations, leakChecks);
+             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, heapValidations,
+             leakChecks);
     return out;
 }
 

@@ -21,6 +21,7 @@ struct FuzzFigures {
     long unchangedAfterFailure = 0;   // messages failed by one, found to change nothing
     long unchangedAfterRefusal = 0;   // messages that refused their arguments, the same
     long gdiFailuresArmed = 0;
+    long accessibilityCalls = 0;      // calls of the control's accessibility object
     long heapValidations = 0;
     long leakChecks = 0;              // every block and GDI object gone with the controls
 

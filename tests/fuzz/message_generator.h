@@ -73,6 +73,9 @@ private:
     const FuzzResources &objects;
 };
 
+// Calls of the accessibility object that the steps made so far.
+long fuzzAccessClientCalls();
+
 // A step that sends one message and checks nothing beyond the invariants.
 FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -51,6 +51,20 @@ if(NOT ".debug_info" IN_LIST debug_sections)
     message(FATAL_ERROR "BRXTR32.dll.debug holds no debug information")
 endif()
 
+# The DLL imports only the system's core libraries: the accessibility
+# libraries are loaded on a client's first request, so that the DLL loads
+# where they are missing and an application that is never asked pays
+# nothing.
+execute_process(COMMAND ${OBJDUMP} -p ${stage}/bin/BRXTR32.dll OUTPUT_VARIABLE listing)
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${listing}")
+list(TRANSFORM imports REPLACE "DLL Name: " "")
+list(TRANSFORM imports TOLOWER)
+foreach(name ${imports})
+    if(NOT name MATCHES "^(kernel32|user32|gdi32|msvcrt)\\.dll$")
+        message(FATAL_ERROR "BRXTR32.dll imports ${name}")
+    endif()
+endforeach()
+
 # The programs find the DLL beside them, as an application ships it.
 function(build_and_run project_dir binary_dir programs)
     execute_process(COMMAND ${CMAKE_COMMAND} -S ${project_dir} -B ${binary_dir} -G Ninja

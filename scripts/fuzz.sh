@@ -119,7 +119,7 @@ for line in sys.stdin:
 print("; ".join("%d %s" % (totals[n], n) for n in names))
 '
     heap_errors=$(cat "$work/$build"-seed-*.log.heap 2>/dev/null | wc -l)
-    crashes=$(grep -l "without its figures" "$work/$build"-seed-*.log 2>/dev/null | wc -l)
+    crashes=$( (grep -l "without its figures" "$work/$build"-seed-*.log || true) | wc -l)
     echo "$build: $crashes programs ended without their figures, $heap_errors heap error lines from Wine; $(( $(date +%s) - start )) s"
     [ $failed = 0 ] || overall=1
 done

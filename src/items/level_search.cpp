@@ -9,7 +9,12 @@ int lastItemBelowLevel(const TreeControl *tc, int index, int level)
         return -1;
     const LevelSearchMemo &memo = tc->levelSearch;
     int child = memo.childPlusOne - 1;
-    for (int j = index - 1; j >= 0; --j) {
+    int j = index - 1;
+    // A search from the remembered item itself, for a level no deeper than
+    // its own, starts at its parent.
+    if (index == child && level <= itemLevel(tc, child))
+        j = memo.parent;
+    for (; j >= 0; --j) {
         int found = itemLevel(tc, j);
         if (found < level)
             return j;

@@ -6,7 +6,8 @@
 // appending children to one parent would cost the square of their number.
 // The control remembers one answer: an item, the last item before it with
 // a lower level, and that every item in between lies at least as deep as
-// the item itself. A search that passes the item jumps over those items.
+// the item itself. A search that passes the item, or starts from it,
+// jumps over those items.
 // Any change of the levels or the order of the items at or before the
 // remembered item forgets it; appending after it does not.
 #ifndef BRXTREE_LEVEL_SEARCH_H

@@ -28,15 +28,10 @@ int findTopLevelAncestor(const TreeControl *tc, int index)
 
 int findPreviousSibling(const TreeControl *tc, int index)
 {
+    // The last item before it that is no deeper: a sibling, or the parent.
     int level = itemLevel(tc, index);
-    for (int j = index - 1; j >= 0; --j) {
-        int lj = itemLevel(tc, j);
-        if (lj == level)
-            return j;
-        if (lj < level)
-            return -1;
-    }
-    return -1;
+    int found = lastItemBelowLevel(tc, index, level + 1);
+    return found >= 0 && itemLevel(tc, found) == level ? found : -1;
 }
 
 int findNextSibling(const TreeControl *tc, int index)

@@ -1,7 +1,8 @@
 // The search for the last item above a level: with the answer the control
-// remembers, it finds exactly what a walk back over the levels finds,
-// through every kind of change, and appending children under one parent
-// no longer walks back over their siblings.
+// remembers, it finds exactly what a walk back over the levels finds (and
+// so do the parent and previous-sibling searches built on it), through
+// every kind of change, and appending children under one parent no longer
+// walks back over their siblings.
 #include "support/tree_fixture.h"
 
 #include <random>
@@ -23,6 +24,17 @@ int walkBack(const TreeControl *tc, int index, int level)
     for (int j = index - 1; j >= 0; --j)
         if (itemLevel(tc, j) < level)
             return j;
+    return -1;
+}
+
+int walkToPreviousSibling(const TreeControl *tc, int index)
+{
+    for (int j = index - 1; j >= 0; --j) {
+        if (itemLevel(tc, j) == itemLevel(tc, index))
+            return j;
+        if (itemLevel(tc, j) < itemLevel(tc, index))
+            return -1;
+    }
     return -1;
 }
 
@@ -88,6 +100,7 @@ TEST_F(LevelSearchTest, AgreesWithAWalkBackThroughEveryChange)
             for (int i = 0; i < tc->itemCount; ++i) {
                 int level = itemLevel(tc, i);
                 ASSERT_EQ(findParent(tc, i), level ? walkBack(tc, i, level) : -1) << where << ", item " << i;
+                ASSERT_EQ(findPreviousSibling(tc, i), walkToPreviousSibling(tc, i)) << where << ", item " << i;
                 int other = pick(6);
                 ASSERT_EQ(lastItemBelowLevel(tc, i, other), other ? walkBack(tc, i, other) : -1)
                     << where << ", item " << i << ", level " << other;

@@ -1,5 +1,5 @@
 # Fails when the reference in docs/ does not cover the public header: every
-# BRXM_, BRXN_ and BRXTREESTYLE_ name the header defines must appear in the
+# BRXM_, BRXN_, BRXTREESTYLE_ and BRXTREE_EX_ name the header defines must appear in the
 # reference, every message must have an entry of its own (a heading that
 # names it), and must have a message macro in the header that the
 # reference names too.
@@ -16,8 +16,8 @@ foreach(page ${pages})
     string(APPEND reference "\n${text}")
 endforeach()
 
-string(REGEX MATCHALL "#define[ \t]+BRX(M|N|TREESTYLE)_[A-Z0-9_]+" defines "${header}")
-string(REGEX MATCHALL "BRX(M|N|TREESTYLE)_[A-Z0-9_]+" mentioned "${reference}")
+string(REGEX MATCHALL "#define[ \t]+BRX(M|N|TREESTYLE|TREE_EX)_[A-Z0-9_]+" defines "${header}")
+string(REGEX MATCHALL "BRX(M|N|TREESTYLE|TREE_EX)_[A-Z0-9_]+" mentioned "${reference}")
 string(REGEX MATCHALL "\n#+ [^\n]*" headings "${reference}")
 string(REGEX MATCHALL "BRXM_[A-Z0-9_]+" headed "${headings}")
 string(REGEX MATCHALL "#define[ \t]+BrxTree_[A-Za-z0-9]+\\(" macroDefines "${header}")

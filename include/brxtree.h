@@ -142,6 +142,8 @@ extern "C" {
 #define BRXM_SETCOLUMNRESIZING     (WM_USER + 103)
 #define BRXM_GETCOLUMNRESIZING     (WM_USER + 104)
 #define BRXM_GETCELLRECT           (WM_USER + 105)
+#define BRXM_SETEXTENDEDSTYLE      (WM_USER + 106)
+#define BRXM_GETEXTENDEDSTYLE      (WM_USER + 107)
 
 /* Relation codes of BRXM_GETSIBLING (lParam). */
 #define BRXSIBLING_FIRST    1
@@ -608,6 +610,12 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
     BRXTREE_SENDBOOL_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProc)(compare))
 #define BrxTree_GetDragInfo(hwnd) \
     ((TreeDragInfo *)BRXTREE_SEND_(hwnd, BRXM_GETDRAGINFO, 0, 0))
+
+/* Extended style */
+#define BrxTree_SetExtendedStyle(hwnd, mask, bits) \
+    ((DWORD)BRXTREE_SEND_(hwnd, BRXM_SETEXTENDEDSTYLE, (DWORD)(mask), (DWORD)(bits)))
+#define BrxTree_GetExtendedStyle(hwnd) \
+    ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETEXTENDEDSTYLE, 0, 0))
 
 /* The wide forms: texts, title buffers, column records and callbacks of
  * controls of the wide classes. Lengths and sizes count UTF-16 units. */

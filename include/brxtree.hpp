@@ -484,6 +484,10 @@ public:
     void SetItemLines(int lines) { BrxTree_SetItemLines(hwnd_, lines); }
     int GetItemLines() const { return BrxTree_GetItemLines(hwnd_); }
     void SetDisableNoScroll(bool on) { BrxTree_SetDisableNoScroll(hwnd_, on); }
+    // The bits of mask (0: every bit) take the values of bits; returns the
+    // previous extended style.
+    DWORD SetExtendedStyle(DWORD mask, DWORD bits) { return BrxTree_SetExtendedStyle(hwnd_, mask, bits); }
+    DWORD GetExtendedStyle() const { return BrxTree_GetExtendedStyle(hwnd_); }
     bool GetShowItemBitmaps() const { return BrxTree_GetShowItemBitmaps(hwnd_) != FALSE; }
     // A null set removes it.
     bool SetStateBitmaps(const TreeBitmapSet *set) { return BrxTree_SetStateBitmaps(hwnd_, set) != FALSE; }

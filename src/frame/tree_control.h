@@ -178,6 +178,9 @@ struct TreeControl {
     // titles are UTF-16 (items/text_encoding.h), its default processing
     // and the messages it sends use the W functions.
     int         wide;
+    // BRXM_SETEXTENDEDSTYLE's bits (BRXTREE_EX_); 0 at creation, kept by
+    // BRXM_RESETCONTENT.
+    DWORD       extendedStyle;
 };
 
 // The window style, read at the moment of each action.

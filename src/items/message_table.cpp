@@ -3,6 +3,7 @@
 #include "access/access_events.h"
 #include "items/columns.h"
 #include "items/contents.h"
+#include "items/extended_style.h"
 #include "items/horizontal.h"
 #include "items/navigation.h"
 #include "items/options.h"
@@ -27,7 +28,7 @@ const char *textArgument(LPARAM value)
 
 bool isTreeMessage(UINT message)
 {
-    if (message < BRXM_ADDITEM || message > BRXM_GETCELLRECT)
+    if (message < BRXM_ADDITEM || message > BRXM_GETEXTENDEDSTYLE)
         return false;
     switch (message) {
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
@@ -147,6 +148,10 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
 
     // Sorting
     case BRXM_SORTCHILDREN:   return sortChildren(tc, indexArgument(tc, wParam), (TreeCompareProc)lParam);
+
+    // Extended style
+    case BRXM_SETEXTENDEDSTYLE: return setExtendedStyle(tc, (DWORD)wParam, (DWORD)lParam);
+    case BRXM_GETEXTENDEDSTYLE: return tc->extendedStyle;
 
     default:
         return defaultWindowProc(tc, message, wParam, lParam);

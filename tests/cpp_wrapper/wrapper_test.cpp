@@ -199,6 +199,15 @@ TEST_F(WrapperTest, OptionMethodsSendTheirOwnMessages)
     }
 }
 
+TEST_F(WrapperTest, ExtendedStyleMethods)
+{
+    brxtree::Tree t = wrapped();
+    EXPECT_EQ(t.SetExtendedStyle(0, 0x0003), 0u);
+    EXPECT_EQ(t.SetExtendedStyle(0x0001, 0), 0x0003u);
+    EXPECT_EQ(t.GetExtendedStyle(), 0x0002u);
+    EXPECT_EQ((DWORD)send(BRXM_GETEXTENDEDSTYLE), 0x0002u);
+}
+
 TEST_F(WrapperTest, ColumnsWithTheirTitlesInOneCall)
 {
     brxtree::Tree t = wrapped();

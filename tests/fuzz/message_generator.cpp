@@ -172,7 +172,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     ControlFacts facts = ControlFacts::read(tree);
     int count = facts.count;
     // Every number of the table and the gaps between, and a few beyond.
-    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETCELLRECT)
+    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETEXTENDEDSTYLE)
                                    : (UINT)rng.between(WM_USER, WM_USER + 140);
     WPARAM wParam = (WPARAM)rng.next();   // arguments the message ignores are garbage
     LPARAM lParam = (LPARAM)rng.next();
@@ -493,6 +493,22 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         step.verify = [=](LRESULT result, bool) -> std::string {
             if (result && IsBadReadPtr((const void *)result, sizeof(RECT)))
                 return "BRXM_GETCELLRECT returned an address that cannot be read";
+            return "";
+        };
+        return step;
+    }
+    case BRXM_SETEXTENDEDSTYLE: {
+        // Mostly the known bits, now and then every bit and a zero mask.
+        DWORD mask = rng.percent(20) ? 0 : (rng.percent(80) ? rng.below(0x80) : (DWORD)rng.next());
+        DWORD bits = rng.percent(80) ? rng.below(0x80) : (DWORD)rng.next();
+        DWORD before = (DWORD)sendTo(tree, BRXM_GETEXTENDEDSTYLE, 0, 0);
+        step = plainMessage(tree, message, mask, bits);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            if ((DWORD)result != before)
+                return "BRXM_SETEXTENDEDSTYLE returned other than the previous style";
+            DWORD wanted = (before & ~(mask ? mask : ~(DWORD)0)) | (bits & (mask ? mask : ~(DWORD)0));
+            if (!parentActed && (DWORD)sendTo(tree, BRXM_GETEXTENDEDSTYLE, 0, 0) != wanted)
+                return "the extended style reads back otherwise";
             return "";
         };
         return step;

@@ -291,3 +291,45 @@ TEST_F(OptionsTest, PaintCallback)
 }
 
 }  // namespace
+
+// The extended style: a mask of the bits to change (0: every bit), the
+// previous style returned, unknown bits kept, in both classes, through a
+// reset; one repaint when it changes and none when it does not.
+TEST_F(OptionsTest, ExtendedStyle)
+{
+    struct Step {
+        DWORD mask, bits, previous, after;
+    };
+    const Step steps[] = {
+        {0, 0x0005, 0x0000, 0x0005},
+        {0x0001, 0x0000, 0x0005, 0x0004},
+        {0x0003, 0xFFFF, 0x0004, 0x0007},
+        {0x80000000, 0x80000000, 0x0007, 0x80000007},
+        {0, 0x12340000, 0x80000007, 0x12340000},
+        {0, 0, 0x12340000, 0},
+    };
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide class" : "ANSI class");
+        if (wide)
+            createWide(TREE_STYLE, 200, 200);
+        else
+            create(TREE_STYLE, 200, 200);
+        build({0, 1, 0});
+        EXPECT_EQ(send(BRXM_GETEXTENDEDSTYLE), 0);
+        for (const Step &s : steps) {
+            validateAll(tree);
+            EXPECT_EQ((DWORD)send(BRXM_SETEXTENDEDSTYLE, s.mask, (LPARAM)s.bits), s.previous);
+            EXPECT_EQ((DWORD)send(BRXM_GETEXTENDEDSTYLE), s.after);
+            EXPECT_EQ(describeUpdateRegion(tree), describeRects({client()}));
+        }
+        std::string before = treeSnapshot(record());
+        validateAll(tree);
+        EXPECT_EQ(send(BRXM_SETEXTENDEDSTYLE, 0x0001, 0x0000), 0);
+        EXPECT_EQ(describeUpdateRegion(tree), "empty") << "an unchanged style repaints nothing";
+        EXPECT_EQ(treeSnapshot(record()), before);
+
+        send(BRXM_SETEXTENDEDSTYLE, 0, 0x0042);
+        send(BRXM_RESETCONTENT);
+        EXPECT_EQ(send(BRXM_GETEXTENDEDSTYLE), 0x0042) << "a reset keeps the extended style";
+    }
+}

@@ -154,9 +154,10 @@ struct Encoding<wchar_t> {
 
 // One sort with a callable that runs on this thread. The comparison
 // callback of the control has no data argument, so the callback finds its
-// sort by the control's handle among the sorts the thread is running
-// (innermost first): a thread-local pointer, so that comparing costs no
-// call into the system, and two threads never see each other's sorts.
+// sort by the control's handle among the sorts the thread is running,
+// innermost first, which start from a thread-local slot: comparing calls
+// nothing that enters the system, and two threads never see each other's
+// sorts.
 template <typename Char>
 struct SortContext {
     HWND hwnd = nullptr;
@@ -168,12 +169,38 @@ struct SortContext {
 #endif
 };
 
+// The slot of the thread's innermost sort, one for each text type. A TLS
+// index of the system's: TlsGetValue reads the thread's own block, where a
+// C++ thread_local of GCC's mingw-w64 builds is emulated and costs more
+// than the comparison itself. The index is freed when the module that
+// includes this header ends.
 template <typename Char>
-SortContext<Char> *&innermostSort()
-{
-    static thread_local SortContext<Char> *innermost = nullptr;
-    return innermost;
-}
+class SortSlot {
+public:
+    static SortSlot &instance()
+    {
+        static SortSlot slot;
+        return slot;
+    }
+    ~SortSlot()
+    {
+        if (valid())
+            TlsFree(index_);
+    }
+    SortSlot(const SortSlot &) = delete;
+    SortSlot &operator=(const SortSlot &) = delete;
+    // False when the process has no TLS index left.
+    bool valid() const { return index_ != TLS_OUT_OF_INDEXES; }
+    SortContext<Char> *innermost() const
+    {
+        return valid() ? static_cast<SortContext<Char> *>(TlsGetValue(index_)) : nullptr;
+    }
+    void setInnermost(SortContext<Char> *context) { TlsSetValue(index_, context); }
+
+private:
+    SortSlot() : index_(TlsAlloc()) {}
+    DWORD index_;
+};
 
 template <typename Compare, typename Char>
 LONG compareWith(SortContext<Char> *context, const Char *first, const Char *second)
@@ -201,7 +228,7 @@ LONG compareWith(SortContext<Char> *context, const Char *first, const Char *seco
 template <typename Char>
 LONG CALLBACK sortTrampoline(HWND hwnd, const Char *first, const Char *second)
 {
-    for (SortContext<Char> *context = innermostSort<Char>(); context; context = context->outer)
+    for (SortContext<Char> *context = SortSlot<Char>::instance().innermost(); context; context = context->outer)
         if (context->hwnd == hwnd)
             return context->compare(context, first, second);
     return Encoding<Char>::DefaultCompare(first, second);
@@ -215,15 +242,25 @@ class SortScope {
 public:
     explicit SortScope(SortContext<Char> &context) : context_(context)
     {
-        context.outer = innermostSort<Char>();
-        innermostSort<Char>() = &context;
+        SortSlot<Char> &slot = SortSlot<Char>::instance();
+        if (!slot.valid())
+            return;
+        installed_ = true;
+        context.outer = slot.innermost();
+        slot.setInnermost(&context);
     }
-    ~SortScope() { innermostSort<Char>() = context_.outer; }
+    ~SortScope()
+    {
+        if (installed_)
+            SortSlot<Char>::instance().setInnermost(context_.outer);
+    }
     SortScope(const SortScope &) = delete;
     SortScope &operator=(const SortScope &) = delete;
+    bool installed() const { return installed_; }
 
 private:
     SortContext<Char> &context_;
+    bool installed_ = false;
 };
 
 // Switches the control's text column for the duration of one call and puts
@@ -623,6 +660,8 @@ public:
         bool sorted;
         {
             detail::SortScope<Char> scope(context);
+            if (!scope.installed())
+                return false;
             sorted = E::SortChildren(hwnd_, parent, &detail::sortTrampoline<Char>) != FALSE;
         }
 #if BRXTREE_HPP_EXCEPTIONS

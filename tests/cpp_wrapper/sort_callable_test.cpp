@@ -73,7 +73,7 @@ TEST_F(SortCallableTest, AComparisonThatSortsAnotherControl)
     EXPECT_EQ(foreignTexts, 0);
     EXPECT_EQ(itemTexts(tree), "4 7 30 100");
     EXPECT_EQ(itemTexts(other), "d c b a");
-    EXPECT_EQ(brxtree::detail::innermostSort<char>(), nullptr);
+    EXPECT_EQ(brxtree::detail::SortSlot<char>::instance().innermost(), nullptr);
 }
 
 // The parent destroys the control when the sort moves the caret, after
@@ -108,7 +108,7 @@ TEST_F(SortCallableTest, ControlDestroyedInsideTheSortsNotification)
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(IsWindow(t));
     EXPECT_GT(calls, 0);
-    EXPECT_EQ(brxtree::detail::innermostSort<char>(), nullptr);
+    EXPECT_EQ(brxtree::detail::SortSlot<char>::instance().innermost(), nullptr);
 
     brxtree::Tree o = createOther();
     for (const char *text : {"2", "10", "1"})

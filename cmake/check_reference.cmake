@@ -2,9 +2,13 @@
 # BRXM_, BRXN_, BRXTREESTYLE_ and BRXTREE_EX_ name the header defines must appear in the
 # reference, every message must have an entry of its own (a heading that
 # names it), and must have a message macro in the header that the
-# reference names too.
+# reference names too. Fails as well when a page of the reference is not
+# linked from its README.md, or when a section is a placeholder: a line
+# such as "To be described." or "TODO", or a heading with nothing under it
+# before the next heading of the same or a higher level.
 #   cmake -DHEADER=include/brxtree.h -DDOCS=docs -P check_reference.cmake
 cmake_minimum_required(VERSION 3.20)
+get_filename_component(DOCS ${DOCS} ABSOLUTE)
 file(READ ${HEADER} header)
 file(GLOB_RECURSE pages ${DOCS}/*.md)
 if(NOT pages)
@@ -49,7 +53,76 @@ foreach(define ${macroDefines})
     endif()
 endforeach()
 
+# Every page but README.md is linked from README.md.
+file(READ ${DOCS}/README.md index)
+set(unlinked "")
+foreach(page ${pages})
+    file(RELATIVE_PATH name ${DOCS} ${page})
+    if(name STREQUAL "README.md")
+        continue()
+    endif()
+    string(REPLACE "." "\\." pattern "${name}")
+    if(NOT index MATCHES "\\]\\(${pattern}(#[^)]*)?\\)")
+        list(APPEND unlinked ${name})
+    endif()
+endforeach()
+
+# Sections that say nothing yet (outside code examples, which are
+# indented). The text is split into lines with the
+# list separator and the brackets (which CMake lists treat specially) put
+# aside first.
+set(placeholderLine "^(to be (described|written|documented|done|added)|tbd|todo|fixme|coming soon|placeholder|\\.\\.\\.)[.!]?$")
+set(placeholders "")
+foreach(page ${pages})
+    file(RELATIVE_PATH name ${DOCS} ${page})
+    file(READ ${page} text)
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "[" "(" text "${text}")
+    string(REPLACE "]" ")" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(heading "")
+    set(level 0)
+    set(body 0)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^(#+)[ \t]+(.*)$")
+            string(LENGTH "${CMAKE_MATCH_1}" newLevel)
+            set(newHeading "${CMAKE_MATCH_2}")
+            if(heading AND body EQUAL 0 AND newLevel LESS_EQUAL level)
+                list(APPEND placeholders "${name}: ${heading} (empty)")
+            endif()
+            set(heading "${newHeading}")
+            set(level ${newLevel})
+            set(body 0)
+            continue()
+        endif()
+        string(STRIP "${line}" stripped)
+        if(stripped STREQUAL "")
+            continue()
+        endif()
+        math(EXPR body "${body} + 1")
+        # Code examples (indented) may elide with "...".
+        if(line MATCHES "^(    |\t)")
+            continue()
+        endif()
+        string(TOLOWER "${stripped}" lowered)
+        if(lowered MATCHES "${placeholderLine}")
+            list(APPEND placeholders "${name}: ${heading} (${stripped})")
+        endif()
+    endforeach()
+    if(heading AND body EQUAL 0)
+        list(APPEND placeholders "${name}: ${heading} (empty)")
+    endif()
+endforeach()
+
 set(problems "")
+if(unlinked)
+    list(JOIN unlinked " " names)
+    string(APPEND problems "pages not linked from README.md: ${names}\n")
+endif()
+if(placeholders)
+    list(JOIN placeholders "; " names)
+    string(APPEND problems "placeholder sections: ${names}\n")
+endif()
 if(missing)
     list(JOIN missing " " names)
     string(APPEND problems "missing from the reference: ${names}\n")

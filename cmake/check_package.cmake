@@ -37,6 +37,15 @@ foreach(file ${expected} ${headers} ${pages})
     endif()
 endforeach()
 
+# The imported target hands an application its include directory, import
+# library and DLL, and no flag of the project.
+file(READ ${stage}/lib/cmake/brxtree/brxtreeTargets.cmake targets)
+string(REGEX MATCHALL "INTERFACE_[A-Z_]+" handed "${targets}")
+list(REMOVE_ITEM handed INTERFACE_INCLUDE_DIRECTORIES)
+if(handed)
+    message(FATAL_ERROR "the package hands its consumers ${handed}")
+endif()
+
 # The DLL is stripped and links to its debug information.
 function(section_names file result)
     execute_process(COMMAND ${OBJDUMP} -h ${file} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)

@@ -186,6 +186,7 @@ public:
     {
         if (valid())
             TlsFree(index_);
+        index_ = TLS_OUT_OF_INDEXES;  // a sort from a later destructor sorts nothing
     }
     SortSlot(const SortSlot &) = delete;
     SortSlot &operator=(const SortSlot &) = delete;

@@ -50,6 +50,7 @@ void RecordingParent::clear()
     received.clear();
     other.clear();
     vkeyRequests.clear();
+    charRequests.clear();
     ctlColorRequests = 0;
 }
 
@@ -89,6 +90,9 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VKEYTOITEM:
         vkeyRequests.push_back(wParam);
         return vkeyAnswer;
+    case WM_CHARTOITEM:
+        charRequests.push_back(wParam);
+        return charAnswer;
     default:
         break;
     }
@@ -105,7 +109,8 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORMSGBOX:
-    case WM_CHARTOITEM:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
         other.push_back({message, wParam, lParam});
         return passedOnAnswer;
     default:

@@ -73,6 +73,13 @@ void wheelHorizontally(TreeControl *tc, int amount)
     scrollHorizontallyTo(tc, tc->hScrollPos + (int)pixels);
 }
 
+// A mouse tracking mode runs: a button is latched and the control holds
+// the capture (asked of the system only when the latch is set).
+bool tracking(const TreeControl *tc)
+{
+    return tc->dragInfo.mouseButtonState != 0 && GetCapture() == tc->hwnd;
+}
+
 // During a mouse tracking mode the rows moved under a pointer that stayed:
 // the mode follows as it would follow a move to the same place.
 void followPointer(TreeControl *tc, WPARAM keys, LPARAM screenPosition)
@@ -95,7 +102,7 @@ LRESULT onMouseWheel(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
         || !(horizontal ? canScrollHorizontally(tc) : canScrollVertically(tc)))
         return defaultWindowProc(tc, message, wParam, lParam);
     // A column resize draws its line over the rows: they stay while it runs.
-    if (tc->resizeColumn != -1 && GetCapture() == tc->hwnd)
+    if (tc->resizeColumn != -1 && tracking(tc))
         return 0;
     if (!horizontal)
         wheelVertically(tc, delta);
@@ -103,7 +110,7 @@ LRESULT onMouseWheel(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
         // Shift turns the wheel's forward (positive) turn into a scroll to
         // the left; the tilt wheel's positive delta is a push to the right.
         wheelHorizontally(tc, message == WM_MOUSEHWHEEL ? delta : -delta);
-    if (!tc->destroyed && GetCapture() == tc->hwnd)
+    if (!tc->destroyed && tracking(tc))
         followPointer(tc, keys, lParam);
     return 0;
 }

@@ -116,57 +116,53 @@ struct FindFigures {
     bool noMatch;
 };
 
-FindFigures measureFind(HWND tree, int items, bool wide)
+// The compare of the plain loop: as the search compares each text.
+int compareAs(const std::string &text, const char *prefix, int length)
+{
+    int units = (int)text.size() < length ? (int)text.size() : length;
+    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), units, prefix, length);
+}
+
+int compareAs(const std::wstring &text, const wchar_t *prefix, int length)
+{
+    int units = (int)text.size() < length ? (int)text.size() : length;
+    return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), units, prefix, length);
+}
+
+LRESULT findText(HWND tree, const char *text)
+{
+    return SendMessageA(tree, BRXM_FINDTEXT, (WPARAM)-1, (LPARAM)text);
+}
+
+LRESULT findText(HWND tree, const wchar_t *text)
+{
+    return SendMessageW(tree, BRXM_FINDTEXT, (WPARAM)-1, (LPARAM)text);
+}
+
+// The search of a text that no item begins with, and the loop over the
+// same texts in the control's encoding.
+template <typename Char>
+FindFigures measureFind(HWND tree, int items, const Char *text)
 {
     FindFigures f;
-    // The search of a text that no item begins with.
     LRESULT found = 0;
-    if (wide) {
-        const wchar_t *text = L"Itex";
-        f.find = best([&] {
-            double begin = benchSeconds();
-            found = SendMessageW(tree, BRXM_FINDTEXT, (WPARAM)-1, (LPARAM)text);
-            return benchSeconds() - begin;
-        });
-        std::vector<std::wstring> texts;
-        texts.reserve((size_t)items);
-        for (int i = 0; i < items; ++i) {
-            std::string t = itemText(i);
-            texts.emplace_back(t.begin(), t.end());
-        }
-        int length = (int)wcslen(text);
-        int equal = 0;
-        f.loop = best([&] {
-            double begin = benchSeconds();
-            for (const std::wstring &t : texts) {
-                int units = (int)t.size() < length ? (int)t.size() : length;
-                equal += CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, t.c_str(), units, text, length)
-                         == CSTR_EQUAL;
-            }
-            return benchSeconds() - begin;
-        });
-        f.noMatch = found == -1 && equal == 0;
-        return f;
-    }
-    const char *text = "Itex";
     f.find = best([&] {
         double begin = benchSeconds();
-        found = SendMessageA(tree, BRXM_FINDTEXT, (WPARAM)-1, (LPARAM)text);
+        found = findText(tree, text);
         return benchSeconds() - begin;
     });
-    std::vector<std::string> texts;
+    std::vector<std::basic_string<Char>> texts;
     texts.reserve((size_t)items);
-    for (int i = 0; i < items; ++i)
-        texts.push_back(itemText(i));
-    int length = (int)strlen(text);
+    for (int i = 0; i < items; ++i) {
+        std::string t = itemText(i);
+        texts.emplace_back(t.begin(), t.end());
+    }
+    int length = (int)std::char_traits<Char>::length(text);
     int equal = 0;
     f.loop = best([&] {
         double begin = benchSeconds();
-        for (const std::string &t : texts) {
-            int units = (int)t.size() < length ? (int)t.size() : length;
-            equal += CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, t.c_str(), units, text, length)
-                     == CSTR_EQUAL;
-        }
+        for (const std::basic_string<Char> &t : texts)
+            equal += compareAs(t, text, length) == CSTR_EQUAL;
         return benchSeconds() - begin;
     });
     f.noMatch = found == -1 && equal == 0;
@@ -227,7 +223,7 @@ int main()
         FindFigures f[2];
         for (int s = 0; s < 2; ++s) {
             HWND tree = createTree(parent, sizes[s], wide);
-            f[s] = measureFind(tree, sizes[s], wide);
+            f[s] = wide ? measureFind(tree, sizes[s], L"Itex") : measureFind(tree, sizes[s], "Itex");
             DestroyWindow(tree);
             benchPumpMessages();
         }

@@ -127,9 +127,13 @@ void moveCaretToItem(TreeControl *tc, int item, KeyMove how)
 
 void onKeyDown(TreeControl *tc, WPARAM key)
 {
-    int index = tc->caretIndex;
-    if (!offerToParent(tc, WM_VKEYTOITEM, LOWORD(key), &index))
+    int caret = tc->caretIndex;
+    int answered = -1;
+    if (!offerToParent(tc, WM_VKEYTOITEM, LOWORD(key), &answered))
         return;
+    // The keypad keys test the caret as it was when the key came; the tree
+    // keys move from where the caret is now that the parent had the word.
+    int index = answered >= 0 ? answered : caret;
     switch (key) {
     case VK_RETURN:
         sendNotification(tc, BRXN_LDBLCLKTEXT);
@@ -146,7 +150,7 @@ void onKeyDown(TreeControl *tc, WPARAM key)
         break;
     default: {
         int position = 0;
-        if (treeKey(tc, key, index))
+        if (treeKey(tc, key, answered >= 0 ? answered : tc->caretIndex))
             break;
         if (movementTarget(tc, key, &position))
             moveCaretByKey(tc, position);

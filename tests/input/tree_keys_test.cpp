@@ -174,6 +174,17 @@ TEST_F(TreeKeys, ParentAnswersFirst)
     EXPECT_EQ(press(VK_BACK, 9).caret, 4);
 }
 
+// The parent may move the caret while it hears of the key: the key then
+// acts on the caret where it is.
+TEST_F(TreeKeys, TheKeyActsOnTheCaretThatTheParentLeft)
+{
+    folders(TREE_STYLE | BRXTREESTYLE_WANTKEYBOARDINPUT);
+    HWND control = tree;
+    parent.onVKey = [control] { SendMessageA(control, BRXM_SETCARETINDEX, 2, 0); };
+    EXPECT_EQ(press(VK_RIGHT, 0).caret, 3) << "into 'Sub', not into 'Docs'";
+    parent.onVKey = nullptr;
+}
+
 TEST_F(TreeKeys, DuringADragOnlyTheCaretMoves)
 {
     folders(TREE_STYLE | BRXTREESTYLE_DRAGDROP);

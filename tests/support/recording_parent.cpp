@@ -33,6 +33,7 @@ RecordingParent::RecordingParent(int width, int height)
 RecordingParent::~RecordingParent()
 {
     onNotification = nullptr;
+    onVKey = nullptr;
     DestroyWindow(window);
     pumpMessages();
 }
@@ -89,6 +90,8 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_VKEYTOITEM:
         vkeyRequests.push_back(wParam);
+        if (onVKey)
+            onVKey();
         return vkeyAnswer;
     case WM_CHARTOITEM:
         charRequests.push_back(wParam);

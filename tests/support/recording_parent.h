@@ -48,9 +48,11 @@ public:
     COLORREF ctlColorBack = 0xFFFFFF;
     int      ctlColorRequests = 0;
 
-    // WM_VKEYTOITEM: the answer, and the wParams received.
+    // WM_VKEYTOITEM: the answer, and the wParams received; onVKey runs
+    // before the answer is given.
     LRESULT vkeyAnswer = -1;
     std::vector<WPARAM> vkeyRequests;
+    std::function<void()> onVKey;
 
     // WM_CHARTOITEM: the answer, and the wParams received.
     LRESULT charAnswer = -1;

@@ -57,6 +57,8 @@ private:
     FuzzStep mouseInput(HWND tree);
     FuzzStep keyInput(HWND tree);
     FuzzStep scrollInput(HWND tree);
+    FuzzStep wheelInput(HWND tree);
+    FuzzStep characterInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);
     FuzzStep accessClient(HWND tree);

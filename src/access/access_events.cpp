@@ -1,5 +1,6 @@
 #include "access/access_events.h"
 
+#include "automation/automation_events.h"
 #include "frame/callouts.h"
 
 void accessEvent(const TreeControl *tc, DWORD event, int index)
@@ -7,6 +8,7 @@ void accessEvent(const TreeControl *tc, DWORD event, int index)
     // A hook in the control's own thread sees the event at once.
     noteCallout();
     NotifyWinEvent(event, tc->hwnd, OBJID_CLIENT, index < 0 ? CHILDID_SELF : index + 1);
+    automationMirrorEvent(const_cast<TreeControl *>(tc), event, index);
 }
 
 void accessItemEvent(TreeControl *tc, DWORD event, int index)
@@ -47,6 +49,7 @@ void accessRedrawEvent(TreeControl *tc)
     if (tc->redrawEnabled && tc->access.changesPending) {
         tc->access.changesPending = 0;
         accessEvent(tc, EVENT_OBJECT_REORDER, -1);
+        automationRedrawChanges(tc);
     }
 }
 

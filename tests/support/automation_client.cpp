@@ -338,6 +338,26 @@ std::string itemCellText(HWND tree, int index, int column)
     return out;
 }
 
+std::string columnTitle(HWND tree, int column)
+{
+    int saved = (int)SendMessageA(tree, BRXM_GETTEXTCOLUMN, 0, 0);
+    SendMessageA(tree, BRXM_SETTEXTCOLUMN, (WPARAM)column, 0);
+    size_t length = (size_t)SendMessageA(tree, BRXM_GETCOLUMNTITLELEN, 0, 0);
+    std::string out;
+    if (IsWindowUnicode(tree)) {
+        std::wstring title(length + 1, L'\0');
+        SendMessageW(tree, BRXM_GETCOLUMNTITLE, (WPARAM)length + 1, (LPARAM)&title[0]);
+        out = utf8Of(title.c_str(), (int)wcslen(title.c_str()));
+    } else {
+        std::string title(length + 1, '\0');
+        SendMessageA(tree, BRXM_GETCOLUMNTITLE, (WPARAM)length + 1, (LPARAM)&title[0]);
+        title.resize(strlen(title.c_str()));
+        out = ansiAsUtf8(title);
+    }
+    SendMessageA(tree, BRXM_SETTEXTCOLUMN, (WPARAM)saved, 0);
+    return out;
+}
+
 std::vector<ExpectedItem> treeFromMessages(HWND tree)
 {
     int n = (int)SendMessageA(tree, BRXM_GETCOUNT, 0, 0);

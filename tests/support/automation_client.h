@@ -102,8 +102,10 @@ struct ExpectedItem {
 };
 std::vector<ExpectedItem> treeFromMessages(HWND tree);
 
-// An item's text in a column as UTF-8, in the control's encoding.
+// An item's text in a column, and a column's title, as UTF-8, read in
+// the control's encoding.
 std::string itemCellText(HWND tree, int index, int column);
+std::string columnTitle(HWND tree, int column);
 
 // Walks the tree as a client does (first child, next sibling, down to
 // the leaves) and checks every item element against the messages: the

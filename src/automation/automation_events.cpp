@@ -67,20 +67,27 @@ void raiseEvent(TreeControl *tc, const TreeNode &node, EVENTID event)
     deliver(tc, node, record);
 }
 
-// A property's new value is read from the node; before is the old one, or
-// empty when it is not known.
-void raisePropertyChanged(TreeControl *tc, const TreeNode &node, PROPERTYID property, VARIANT before)
+void raisePropertyChanged(TreeControl *tc, const TreeNode &node, PROPERTYID property, const VARIANT &before,
+                          const VARIANT &after)
 {
-    VARIANT after;
-    after.vt = VT_EMPTY;
-    if (FAILED(nodeProperty(tc, node, property, &after)))
-        return;
     AutomationEventRecord record = {};
     record.event = UIA_PROPERTY_CHANGED_EVENT;
     record.property = property;
     record.before = &before;
     record.after = &after;
     deliver(tc, node, record);
+}
+
+// A text property's new value, read from the node; the old one is not
+// known any more.
+void raiseTextChanged(TreeControl *tc, const TreeNode &node, PROPERTYID property)
+{
+    VARIANT before, after;
+    before.vt = VT_EMPTY;
+    after.vt = VT_EMPTY;
+    if (FAILED(nodeProperty(tc, node, property, &after)))
+        return;
+    raisePropertyChanged(tc, node, property, before, after);
     systemClearVariant(&after);
 }
 
@@ -97,13 +104,6 @@ VARIANT flagValue(bool flag)
     VARIANT value;
     value.vt = VT_BOOL;
     value.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
-    return value;
-}
-
-VARIANT noValue()
-{
-    VARIANT value;
-    value.vt = VT_EMPTY;
     return value;
 }
 
@@ -150,15 +150,17 @@ void automationMirrorEvent(TreeControl *tc, DWORD event, int index)
         raiseEvent(tc, rootNode(), UIA_SELECTION_INVALIDATED_EVENT);
         break;
     case EVENT_OBJECT_NAMECHANGE:
-        raisePropertyChanged(tc, item, UIA_NamePropertyId, noValue());
+        raiseTextChanged(tc, item, UIA_NamePropertyId);
         break;
     case EVENT_OBJECT_DESCRIPTIONCHANGE:
-        raisePropertyChanged(tc, item, UIA_ItemStatusPropertyId, noValue());
+        raiseTextChanged(tc, item, UIA_ItemStatusPropertyId);
         break;
     case EVENT_OBJECT_STATECHANGE:
         // Items' state changes say which state changed with their own calls.
-        if (index < 0)
-            raisePropertyChanged(tc, rootNode(), UIA_IsEnabledPropertyId, flagValue(!IsWindowEnabled(tc->hwnd)));
+        if (index < 0) {
+            bool enabled = IsWindowEnabled(tc->hwnd) != FALSE;
+            raisePropertyChanged(tc, rootNode(), UIA_IsEnabledPropertyId, flagValue(!enabled), flagValue(enabled));
+        }
         break;
     default:
         break;
@@ -221,7 +223,8 @@ void automationExpandStateChanged(TreeControl *tc, int index)
     ExpandCollapseState now = expandState(tc, index);
     ExpandCollapseState before =
         now == ExpandCollapseState_Expanded ? ExpandCollapseState_Collapsed : ExpandCollapseState_Expanded;
-    raisePropertyChanged(tc, itemNode(index), UIA_ExpandCollapseExpandCollapseStatePropertyId, numberValue(before));
+    raisePropertyChanged(tc, itemNode(index), UIA_ExpandCollapseExpandCollapseStatePropertyId, numberValue(before),
+                         numberValue(now));
 }
 
 void automationEnabledChanged(TreeControl *tc, int index)
@@ -229,7 +232,8 @@ void automationEnabledChanged(TreeControl *tc, int index)
     // Every item of a disabled control reads as disabled.
     if (!validIndex(tc, index) || !announceChange(tc) || !IsWindowEnabled(tc->hwnd))
         return;
-    raisePropertyChanged(tc, itemNode(index), UIA_IsEnabledPropertyId, flagValue(!itemEnabled(tc, index)));
+    bool enabled = itemEnabled(tc, index);
+    raisePropertyChanged(tc, itemNode(index), UIA_IsEnabledPropertyId, flagValue(!enabled), flagValue(enabled));
 }
 
 void automationRedrawChanges(TreeControl *tc)

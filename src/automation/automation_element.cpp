@@ -23,8 +23,10 @@ class AutomationElement final : public IRawElementProviderSimple,
                                 public IGridItemProvider,
                                 public ITableItemProvider {
 public:
-    AutomationElement(AutomationRoot *owner, const TreeNode &node, const TreeItem *itemRecord, AutomationItemId itemId)
-        : root(owner), kind(node.kind), record(itemRecord), id(itemId), column(node.column)
+    AutomationElement(AutomationRoot *owner, const TreeControl *tc, const TreeNode &node, const TreeItem *itemRecord,
+                      AutomationItemId itemId)
+        : root(owner), kind(node.kind), record(itemRecord), id(itemId), column(node.column), foundAt(node.index),
+          indexAt(tc->automation.structureChanges)
     {
         root->AddRef();
     }
@@ -136,6 +138,10 @@ private:
     const TreeItem *record;   // of ITEM and CELL
     AutomationItemId id;
     int column;               // of CELL and HEADER
+    // Where the item was found (-1: gone), and the structure change it
+    // was found after: until the next change it is there.
+    mutable int foundAt;
+    mutable unsigned long long indexAt;
     LONG references = 1;
 };
 
@@ -147,10 +153,13 @@ bool AutomationElement::resolve(TreeControl *tc, TreeNode *node) const
         *node = headerNode(column);
         return true;
     }
-    int index = indexOfAutomationId(tc, record, id);
-    if (index < 0)
+    if (indexAt != tc->automation.structureChanges) {
+        foundAt = indexOfAutomationId(tc, record, id);
+        indexAt = tc->automation.structureChanges;
+    }
+    if (foundAt < 0)
         return false;
-    *node = kind == NodeKind::ITEM ? itemNode(index) : cellNode(index, column);
+    *node = kind == NodeKind::ITEM ? itemNode(foundAt) : cellNode(foundAt, column);
     return true;
 }
 
@@ -413,7 +422,7 @@ HRESULT createElement(AutomationRoot *root, TreeControl *tc, const TreeNode &nod
     void *block = heapAlloc(sizeof(AutomationElement));
     if (!block)
         return E_OUTOFMEMORY;
-    AutomationElement *made = new (block) AutomationElement(root, node, record, id);
+    AutomationElement *made = new (block) AutomationElement(root, tc, node, record, id);
     HRESULT result = made->QueryInterface(riid, element);
     made->Release();
     return result;

@@ -18,6 +18,10 @@ struct AutomationState {
     // The fragment root that clients read the control through, made on
     // its first request; null before and once it is disconnected.
     AutomationRoot *root;
+    // Counts the changes of the items' order and levels (insertions and
+    // deletions among them): what was found of the items between two
+    // changes holds until the next.
+    unsigned long long structureChanges;
     ItemIds ids;
     // The children of the parents read last (automation/item_sets.h);
     // null until a client asks for an item's place.

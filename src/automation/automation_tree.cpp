@@ -1,5 +1,7 @@
 #include "automation/automation_tree.h"
 
+#include <limits.h>
+
 #include "access/access_geometry.h"
 #include "automation/item_sets.h"
 #include "input/hit_test.h"
@@ -86,15 +88,25 @@ bool navigateFromCell(TreeControl *tc, const TreeNode &cell, NavigateDirection d
 }
 
 // Client x of a content position.
-int clientX(const TreeControl *tc, int contentX)
+long long clientX(const TreeControl *tc, int contentX)
 {
-    return contentX - tc->hScrollPos;
+    return (long long)contentX - tc->hScrollPos;
+}
+
+// A screen coordinate of a client one: columns and extents may reach
+// the end of the int range, and the offset must not wrap past it.
+LONG onScreen(long long client, LONG offset)
+{
+    long long screen = client + offset;
+    return screen > INT_MAX ? INT_MAX : screen < INT_MIN ? INT_MIN : (LONG)screen;
 }
 
 RECT columnSpan(const TreeControl *tc, int column, int level, int top, int bottom)
 {
-    RECT rect = {clientX(tc, columnLeft(tc, column, level)), top, clientX(tc, columnRight(tc, column, level)), bottom};
-    MapWindowPoints(tc->hwnd, nullptr, (POINT *)&rect, 2);
+    POINT origin = {0, 0};
+    MapWindowPoints(tc->hwnd, nullptr, &origin, 1);
+    RECT rect = {onScreen(clientX(tc, columnLeft(tc, column, level)), origin.x), onScreen(top, origin.y),
+                 onScreen(clientX(tc, columnRight(tc, column, level)), origin.x), onScreen(bottom, origin.y)};
     return rect;
 }
 

@@ -8,14 +8,15 @@
 
 namespace {
 
-// One parent's children, valid while version matches the sets' version.
+// One parent's children, valid until the structure changes.
 struct ItemSet {
     int parent;
     int end;             // the first index after the parent's subtree
     int *children;       // ascending indexes
     int count;
     int capacity;
-    unsigned long version;
+    int lastFound;                // the position found last: a walk asks for it or the next
+    unsigned long long builtAt;   // structureChanges when built
     bool built;
 };
 
@@ -31,7 +32,6 @@ int slotFor(const TreeControl *tc, int parent)
 }  // namespace
 
 struct ItemSets {
-    unsigned long version;
     ItemSet slots[SET_SLOTS];
 };
 
@@ -44,9 +44,9 @@ ItemSets *setsOf(TreeControl *tc)
     return tc->automation.sets;
 }
 
-bool fresh(const ItemSets *sets, const ItemSet &set)
+bool fresh(const TreeControl *tc, const ItemSet &set)
 {
-    return set.built && set.version == sets->version;
+    return set.built && set.builtAt == tc->automation.structureChanges;
 }
 
 // Walks the parent's subtree: an item is a child when no item between the
@@ -92,7 +92,7 @@ ItemSet *buildSet(TreeControl *tc, ItemSets *sets, int parent)
         return nullptr;
     set.parent = parent;
     set.end = end;
-    set.version = sets->version;
+    set.builtAt = tc->automation.structureChanges;
     set.built = true;
     return &set;
 }
@@ -105,18 +105,21 @@ ItemSet *childrenOf(TreeControl *tc, int parent)
     if (!sets)
         return nullptr;
     ItemSet &set = sets->slots[slotFor(tc, parent)];
-    if (fresh(sets, set) && set.parent == parent)
+    if (fresh(tc, set) && set.parent == parent)
         return &set;
     return buildSet(tc, sets, parent);
 }
 
-int positionIn(const ItemSet &set, int index)
+int positionIn(ItemSet &set, int index)
 {
+    for (int guess = set.lastFound; guess <= set.lastFound + 1; ++guess)
+        if (guess >= 0 && guess < set.count && set.children[guess] == index)
+            return set.lastFound = guess;
     int low = 0, high = set.count - 1;
     while (low <= high) {
         int middle = low + (high - low) / 2;
         if (set.children[middle] == index)
-            return middle;
+            return set.lastFound = middle;
         if (set.children[middle] < index)
             low = middle + 1;
         else
@@ -126,16 +129,16 @@ int positionIn(const ItemSet &set, int index)
 }
 
 // The deepest kept ancestor list that holds the item; null when none does.
-const ItemSet *keptSetHolding(TreeControl *tc, int index)
+ItemSet *keptSetHolding(TreeControl *tc, int index)
 {
-    const ItemSets *sets = tc->automation.sets;
+    ItemSets *sets = tc->automation.sets;
     if (!sets)
         return nullptr;
     // An ancestor's subtree holds the item; the deepest one kept is the
     // parent when the item is among its children.
     for (int slot = itemLevel(tc, index); slot >= 0; --slot) {
-        const ItemSet &set = sets->slots[slot];
-        if (fresh(sets, set) && set.parent < index && index < set.end)
+        ItemSet &set = sets->slots[slot];
+        if (fresh(tc, set) && set.parent < index && index < set.end)
             return positionIn(set, index) >= 0 ? &set : nullptr;
     }
     return nullptr;
@@ -145,7 +148,7 @@ const ItemSet *keptSetHolding(TreeControl *tc, int index)
 
 ItemPlace itemPlace(TreeControl *tc, int index)
 {
-    const ItemSet *set = keptSetHolding(tc, index);
+    ItemSet *set = keptSetHolding(tc, index);
     int parent = set ? set->parent : findParent(tc, index);
     if (!set)
         set = childrenOf(tc, parent);
@@ -163,7 +166,7 @@ ItemPlace itemPlace(TreeControl *tc, int index)
 
 int childCountOf(TreeControl *tc, int parent)
 {
-    if (const ItemSet *set = childrenOf(tc, parent))
+    if (ItemSet *set = childrenOf(tc, parent))
         return set->count;
     int count = 0;
     walkChildren(tc, parent, [&](int) {
@@ -177,7 +180,7 @@ int childAt(TreeControl *tc, int parent, int position)
 {
     if (position < 0)
         return -1;
-    if (const ItemSet *set = childrenOf(tc, parent))
+    if (ItemSet *set = childrenOf(tc, parent))
         return position < set->count ? set->children[position] : -1;
     int found = -1, seen = 0;
     walkChildren(tc, parent, [&](int child) {
@@ -186,12 +189,6 @@ int childAt(TreeControl *tc, int parent, int position)
         return found < 0;
     });
     return found;
-}
-
-void itemSetsChanged(TreeControl *tc)
-{
-    if (tc->automation.sets)
-        ++tc->automation.sets->version;
 }
 
 void releaseItemSets(TreeControl *tc)

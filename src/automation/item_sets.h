@@ -7,8 +7,8 @@
 // of the parents read last, one parent per level (a client that walks the
 // tree goes down one path of ancestors, one at each level), and finds an
 // item's place there by a binary search. Any change of the items' order or
-// levels makes every kept list stale; the next read builds the one it
-// needs again. Without memory for a list the walk answers.
+// levels makes every kept list stale (automation/structure_changes.h);
+// the next read builds the one it needs again. Without memory for a list the walk answers.
 #ifndef BRXTREE_ITEM_SETS_H
 #define BRXTREE_ITEM_SETS_H
 
@@ -27,9 +27,6 @@ ItemPlace itemPlace(TreeControl *tc, int index);
 // the child at a 0-based position (-1 outside them).
 int childCountOf(TreeControl *tc, int parent);
 int childAt(TreeControl *tc, int parent, int position);
-
-// The items' order or levels changed.
-void itemSetsChanged(TreeControl *tc);
 
 // Frees the kept lists.
 void releaseItemSets(TreeControl *tc);

@@ -19,6 +19,13 @@ std::string hex(HRESULT value)
     return buffer;
 }
 
+std::string rectText(const RECT &r)
+{
+    char text[80];
+    snprintf(text, sizeof(text), "(%ld, %ld, %ld, %ld)", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
 std::string serverText(const std::string &text)
 {
     return text == "<null>" ? std::string() : text;
@@ -310,14 +317,19 @@ private:
         if (node.kind == NodeKind::ITEM) {
             HRESULT served;
             RECT wanted = locationOf(server.get(), node.index + 1, &served);
-            check(EqualRect(&got, &wanted) || (served == S_FALSE && IsRectEmpty(&got)), what + " differs from the server's");
+            check(EqualRect(&got, &wanted) || (served == S_FALSE && IsRectEmpty(&got)),
+                  what + " " + rectText(got) + " differs from the server's " + rectText(wanted));
         } else if (node.kind == NodeKind::CELL) {
             int c = node.column;
             const RECT *cell = (const RECT *)send(BRXM_GETCELLRECT, (WPARAM)node.index, (LPARAM)&c);
-            if (cell) {
+            // Column widths and extents near the end of the int range make
+            // BRXM_GETCELLRECT's sums wrap; those rectangles say nothing.
+            const LONG SANE = 1 << 29;
+            if (cell && cell->left > -SANE && cell->right < SANE) {
                 RECT wanted = *cell;
                 MapWindowPoints(tree, nullptr, (POINT *)&wanted, 2);
-                check(EqualRect(&got, &wanted) != 0, what + " differs from BRXM_GETCELLRECT");
+                check(EqualRect(&got, &wanted) != 0,
+                      what + " " + rectText(got) + " differs from BRXM_GETCELLRECT's " + rectText(wanted));
             } else if (!shown(node.index)) {
                 check(IsRectEmpty(&got) != 0, what + " of a hidden item is not empty");
             }

@@ -14,16 +14,6 @@ void load(HMODULE module, const char *name, Proc *entry)
     *entry = module ? (Proc)GetProcAddress(module, name) : nullptr;
 }
 
-std::string utf8Of(const WCHAR *chars, int length)
-{
-    if (length <= 0)
-        return std::string();
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, chars, length, nullptr, 0, nullptr, nullptr);
-    std::string out((size_t)bytes, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, chars, length, &out[0], bytes, nullptr, nullptr);
-    return out;
-}
-
 // A variant's text, number or flag, and the variant cleared.
 std::string takeVariantText(VARIANT *value)
 {
@@ -50,20 +40,29 @@ int takeVariantFlag(VARIANT *value)
     return out;
 }
 
-std::vector<int> takeInts(SAFEARRAY *array)
+// Calls each(index) for every index of the array's first dimension, then
+// destroys the array.
+template <typename Each>
+void takeRows(SAFEARRAY *array, Each each)
 {
-    std::vector<int> out;
     if (!array)
-        return out;
+        return;
     LONG low = 0, high = -1;
     SafeArrayGetLBound(array, 1, &low);
     SafeArrayGetUBound(array, 1, &high);
-    for (LONG i = low; i <= high; ++i) {
+    for (LONG i = low; i <= high; ++i)
+        each(i);
+    SafeArrayDestroy(array);
+}
+
+std::vector<int> takeInts(SAFEARRAY *array)
+{
+    std::vector<int> out;
+    takeRows(array, [&](LONG i) {
         int value = 0;
         SafeArrayGetElement(array, &i, &value);
         out.push_back(value);
-    }
-    SafeArrayDestroy(array);
+    });
     return out;
 }
 
@@ -71,12 +70,7 @@ std::vector<int> takeInts(SAFEARRAY *array)
 std::vector<UiaNode> takeNodes(SAFEARRAY *data)
 {
     std::vector<UiaNode> out;
-    if (!data)
-        return out;
-    LONG low = 0, high = -1;
-    SafeArrayGetLBound(data, 1, &low);
-    SafeArrayGetUBound(data, 1, &high);
-    for (LONG row = low; row <= high; ++row) {
+    takeRows(data, [&](LONG row) {
         LONG at[2] = {row, 0};
         VARIANT value;
         VariantInit(&value);
@@ -85,8 +79,7 @@ std::vector<UiaNode> takeNodes(SAFEARRAY *data)
             out.emplace_back(node);
         else
             VariantClear(&value);
-    }
-    SafeArrayDestroy(data);
+    });
     return out;
 }
 
@@ -291,12 +284,7 @@ RECT elementRect(IRawElementProviderFragment *element, HRESULT *result)
 std::vector<Element> takeElements(SAFEARRAY *array)
 {
     std::vector<Element> out;
-    if (!array)
-        return out;
-    LONG low = 0, high = -1;
-    SafeArrayGetLBound(array, 1, &low);
-    SafeArrayGetUBound(array, 1, &high);
-    for (LONG i = low; i <= high; ++i) {
+    takeRows(array, [&](LONG i) {
         IUnknown *element = nullptr;
         SafeArrayGetElement(array, &i, &element);
         Element fragment;
@@ -305,8 +293,7 @@ std::vector<Element> takeElements(SAFEARRAY *array)
             element->Release();
         }
         out.push_back(std::move(fragment));
-    }
-    SafeArrayDestroy(array);
+    });
     return out;
 }
 

@@ -9,15 +9,9 @@
 #include "automation/automation_root.h"
 #include "automation/automation_tree.h"
 #include "brxtree.h"
+#include "support/random_client.h"
 
 namespace {
-
-std::string hex(HRESULT value)
-{
-    char buffer[16];
-    snprintf(buffer, sizeof(buffer), "0x%08lx", (unsigned long)value);
-    return buffer;
-}
 
 std::string rectText(const RECT &r)
 {
@@ -31,55 +25,19 @@ std::string serverText(const std::string &text)
     return text == "<null>" ? std::string() : text;
 }
 
-class Driver {
+class Driver : public RandomClient {
 public:
     Driver(IRawElementProviderFragmentRoot *provider, HWND control, unsigned seed, bool mutating)
-        : root(provider), tree(control), random(seed ? seed : 1), mutate(mutating)
+        : RandomClient(control, seed), root(provider), mutate(mutating)
     {
         if (tree)
             server = clientObjectOf(tree);
     }
 
-    std::string run(int calls)
-    {
-        for (step = 0; step < calls && problem.empty(); ++step) {
-            if (!tree || !IsWindow(tree))
-                checkDisconnected();
-            else
-                callOne();
-        }
-        return problem;
-    }
-
 private:
-    unsigned next(unsigned bound)
-    {
-        random = random * 1103515245u + 12345u;
-        return bound ? (random >> 8) % bound : 0;
-    }
-
-    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
-    {
-        return SendMessageA(tree, message, wParam, lParam);
-    }
-
-    int count() const { return (int)send(BRXM_GETCOUNT); }
     int columns() const { return (int)send(BRXM_GETCOLUMNS); }
     bool table() const { return send(BRXM_GETSHOWHEADER) || columns() > 1; }
-    bool multiple() const { return (GetWindowLongA(tree, GWL_STYLE) & BRXTREESTYLE_MULTIPLESEL) != 0; }
     bool shown(int i) const { return send(BRXM_ISITEMSHOWN, (WPARAM)i) != 0; }
-
-    bool check(bool ok, const std::string &what)
-    {
-        if (!ok && problem.empty())
-            problem = "call " + std::to_string(step) + ": " + what;
-        return ok;
-    }
-
-    bool checkResult(HRESULT got, HRESULT wanted, const std::string &what)
-    {
-        return check(got == wanted, what + " returned " + hex(got) + ", expected " + hex(wanted));
-    }
 
     Element elementOf(const TreeNode &node)
     {
@@ -214,7 +172,7 @@ private:
         return itemNode(index);
     }
 
-    void callOne()
+    void callOne() override
     {
         TreeNode node = anyNode();
         switch (next(mutate ? 9 : 7)) {
@@ -640,7 +598,7 @@ private:
         }
     }
 
-    void checkDisconnected()
+    void checkDisconnected() override
     {
         ComRef<IRawElementProviderSimple> simple = simpleOf(root);
         Element fragment, none;
@@ -676,12 +634,8 @@ private:
     }
 
     IRawElementProviderFragmentRoot *root;
-    HWND tree;
     ComRef<IAccessible> server;
-    unsigned random;
     bool mutate;
-    int step = 0;
-    std::string problem;
 };
 
 }  // namespace

@@ -337,7 +337,9 @@ LRESULT onGetAutomationObject(TreeControl *tc, WPARAM wParam, LPARAM lParam)
     AutomationRoot *root = systemAutomationAvailable() ? automationRootOf(tc) : nullptr;
     if (!root)
         return defaultWindowProc(tc, WM_GETOBJECT, wParam, lParam);
-    return systemReturnProvider(tc->hwnd, wParam, lParam, root);
+    // Clients send the object id in the low 32 bits, sign-extended or not;
+    // the core is handed the id itself.
+    return systemReturnProvider(tc->hwnd, wParam, (LPARAM)UIA_ROOT_OBJECT_ID, root);
 }
 
 void disconnectAutomation(TreeControl *tc)

@@ -48,9 +48,10 @@ TEST_F(ProviderTest, WmGetObjectHandsOutOneRootBesideTheAccessibilityServer)
     create();
     build({0, 1});
     EXPECT_EQ(record()->automation.root, nullptr) << "made on the first request";
-    LRESULT handed = send(WM_GETOBJECT, 0, (LPARAM)(DWORD)UIA_ROOT_OBJECT_ID);
-    EXPECT_NE(handed, 0);
+    // The id in the low 32 bits, as a 64-bit client may send it, and whole.
+    EXPECT_NE(send(WM_GETOBJECT, 0, (LPARAM)(DWORD)UIA_ROOT_OBJECT_ID), 0);
     AutomationRoot *made = record()->automation.root;
+    EXPECT_NE(send(WM_GETOBJECT, 0, (LPARAM)UIA_ROOT_OBJECT_ID), 0);
     ASSERT_NE(made, nullptr);
     UiaNode node = nodeOfWindow(tree);
     EXPECT_EQ(record()->automation.root, made) << "one root for the control's life";

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "brxtree.h"
+#include "demo_automation_reader.h"
 #include "demo_bitmaps.h"
 #include "demo_screen_reader.h"
 #include "demo_unicode.h"
@@ -66,6 +67,8 @@ int main(int argc, char **argv)
     if (!screenshots.empty() && runWalkthrough(screenshots) != 0)
         result = 1;
     if (!screenshots.empty() && printScreenReaderView() != 0)
+        result = 1;
+    if (!screenshots.empty() && printAutomationView() != 0)
         result = 1;
 
     if (window) {

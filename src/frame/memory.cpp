@@ -6,6 +6,8 @@
 namespace {
 
 long failCountdown;
+// Counted on any thread: objects that clients hold may be released on
+// theirs.
 long liveBlocks;
 
 // True when the allocation being made is the one a test asked to fail.
@@ -40,7 +42,7 @@ bool memoryRefuses()
 
 void memoryCountLiveBlocks(long delta)
 {
-    liveBlocks += delta;
+    InterlockedExchangeAdd(&liveBlocks, delta);
 }
 
 void *memoryRawAlloc(size_t bytes)
@@ -59,7 +61,7 @@ void *heapAlloc(size_t bytes)
         return nullptr;
     void *block = malloc(bytes ? bytes : 1);
     if (block)
-        ++liveBlocks;
+        InterlockedIncrement(&liveBlocks);
     return block;
 }
 
@@ -84,7 +86,7 @@ void heapFree(void *block)
 {
     if (!block)
         return;
-    --liveBlocks;
+    InterlockedDecrement(&liveBlocks);
     free(block);
 }
 
@@ -103,7 +105,7 @@ void *localAllocZeroed(size_t bytes)
         return nullptr;
     void *block = (void *)LocalAlloc(LPTR, bytes);
     if (block)
-        ++liveBlocks;
+        InterlockedIncrement(&liveBlocks);
     return block;
 }
 
@@ -111,6 +113,6 @@ void localFree(void *block)
 {
     if (!block)
         return;
-    --liveBlocks;
+    InterlockedDecrement(&liveBlocks);
     LocalFree((HLOCAL)block);
 }

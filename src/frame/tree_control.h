@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <stddef.h>
 #include "access/access_state.h"
+#include "automation/automation_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
 #include "input/type_ahead_state.h"
@@ -36,7 +37,7 @@ class HeldIndex;
 // control had when the record was made.
 struct TreeItem {
     WORD    level;
-    WORD    reserved;
+    WORD    reserved;      // ITEM_HAS_AUTOMATION_ID (automation/item_ids.h)
     DWORD   flags;
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
@@ -175,6 +176,7 @@ struct TreeControl {
     ItemMemory  itemMemory;
     // What the control keeps for assistive technology.
     AccessState access;
+    AutomationState automation;
     // Set when a window of the wide classes made the record: its texts and
     // titles are UTF-16 (items/text_encoding.h), its default processing
     // and the messages it sends use the W functions.

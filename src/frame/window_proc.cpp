@@ -6,6 +6,7 @@
 
 #include "access/access_events.h"
 #include "access/access_object.h"
+#include "automation/automation_calls.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
@@ -118,6 +119,8 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     default:
         if (isTreeMessage(message))
             return dispatchTreeMessage(tc, message, wParam, lParam);
+        if (isAutomationCallMessage(message))
+            return runSentAutomationCall(tc, lParam);
         return defaultWindowProc(tc, message, wParam, lParam);
     }
 }

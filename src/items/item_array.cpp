@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "automation/item_ids.h"
+#include "automation/item_sets.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/held_index.h"
@@ -10,6 +12,7 @@ namespace {
 
 void freeItemRecord(TreeControl *tc, TreeItem *item)
 {
+    automationRecordFreed(tc, item);
     for (int c = 0; c < tc->columnCount; ++c)
         itemTextFree(tc, item->texts[c]);
     itemBlockFree(tc, item, treeItemSize(tc->columnCount));
@@ -290,6 +293,8 @@ void freeAllItems(TreeControl *tc)
     heapFree(tc->items);
     tc->items = nullptr;
     rowsRelease(tc);
+    forgetAllAutomationIds(tc);
+    releaseItemSets(tc);
     levelsChangedFrom(tc, 0);
 }
 

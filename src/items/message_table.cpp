@@ -1,6 +1,7 @@
 #include "items/message_table.h"
 
 #include "access/access_events.h"
+#include "automation/automation_events.h"
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/extended_style.h"
@@ -58,7 +59,7 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
                                                 flagArgument(HIWORD(lParam)));
     case BRXM_ISITEMENABLED:  return isItemEnabled(tc, index32(wParam));
     case BRXM_ENABLEITEM:     return enableItem(tc, index32(wParam), flagArgument(lParam));
-    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); return 0;
+    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); automationChildrenInvalidated(tc, -1); return 0;
     case BRXM_GETCOUNT:       return tc->itemCount;
 
     // Navigation

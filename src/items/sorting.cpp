@@ -1,6 +1,7 @@
 #include "items/sorting.h"
 
 #include "access/access_events.h"
+#include "automation/automation_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/default_sort_order.h"
@@ -142,6 +143,9 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
     orderSiblings(tc, sort.siblings, compare);
     storeNewOrder(tc, sort);
     heapFree(block);
+    // Announced before the caret's and the view's notifications, which may
+    // change the items.
+    automationChildrenReordered(tc, parent);
 
     tc->anchorIndex = -1;
     setTopIndexNotify(tc, itemAtShownPosition(tc, topRow));

@@ -81,6 +81,7 @@ public:
         setFuzzPaintSources(&rng, &resources);
         gdiBase = gdiLiveObjects();
         accessCallsBase = fuzzAccessClientCalls();
+        automationCallsBase = fuzzAutomationClientCalls();
         blocksBase = memoryLiveBlocks();
     }
 
@@ -112,6 +113,7 @@ private:
     HWND tree = nullptr;
     long gdiBase = 0;
     long accessCallsBase = 0;
+    long automationCallsBase = 0;
     long blocksBase = 0;
 };
 
@@ -280,6 +282,7 @@ std::string Run::finish()
     figures.parentReactions = parent.reactions;
     figures.destroyedByParent = parent.destructions;
     figures.accessibilityCalls = fuzzAccessClientCalls() - accessCallsBase;
+    figures.automationCalls = fuzzAutomationClientCalls() - automationCallsBase;
     return problem;
 }
 
@@ -298,6 +301,7 @@ void FuzzFigures::add(const FuzzFigures &other)
     unchangedAfterRefusal += other.unchangedAfterRefusal;
     gdiFailuresArmed += other.gdiFailuresArmed;
     accessibilityCalls += other.accessibilityCalls;
+    automationCalls += other.automationCalls;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
 }
@@ -309,11 +313,11 @@ std::string FuzzFigures::describe() const
              "%ld seeds, %ld steps; %ld notifications, %ld parent reactions, %ld controls destroyed by the parent, "
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
              "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
-             "accessibility object; %ld heap validations, "
+             "accessibility object, %ld calls of the automation provider; %ld heap validations, "
              "%ld checks that the controls left no memory block or GDI object",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
-             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, heapValidations,
-             leakChecks);
+             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, automationCalls,
+             heapValidations, leakChecks);
     return out;
 }
 

@@ -22,6 +22,7 @@ struct FuzzFigures {
     long unchangedAfterRefusal = 0;   // messages that refused their arguments, the same
     long gdiFailuresArmed = 0;
     long accessibilityCalls = 0;      // calls of the control's accessibility object
+    long automationCalls = 0;         // calls of the control's automation provider
     long heapValidations = 0;
     long leakChecks = 0;              // every block and GDI object gone with the controls
 

@@ -295,9 +295,11 @@ FuzzStep MessageGenerator::next(HWND tree, HWND parent)
         return keyInput(tree);
     if (kind < 82)
         return scrollInput(tree);
-    if (kind < 91)
+    if (kind < 89)
         return standardMessage(tree);
-    if (kind < 94)
+    if (kind < 92)
         return accessClient(tree);
+    if (kind < 95)
+        return automationClient(tree);
     return environmentChange(tree, parent);
 }

@@ -62,6 +62,7 @@ private:
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);
     FuzzStep accessClient(HWND tree);
+    FuzzStep automationClient(HWND tree);
 
     // A message that takes a text, which it copies and may fail to copy for
     // want of memory: the text in the control's encoding, a random one or
@@ -75,8 +76,10 @@ private:
     const FuzzResources &objects;
 };
 
-// Calls of the accessibility object that the steps made so far.
+// Calls of the accessibility object and of the automation provider that
+// the steps made so far.
 long fuzzAccessClientCalls();
+long fuzzAutomationClientCalls();
 
 // A step that sends one message and checks nothing beyond the invariants.
 FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "brxtree.h"
+#include "frame/guard_pages.h"
 #include "frame/memory.h"
 #include "fuzz_log.h"
 #include "fuzz_random.h"
@@ -82,6 +83,7 @@ public:
         gdiBase = gdiLiveObjects();
         accessCallsBase = fuzzAccessClientCalls();
         blocksBase = memoryLiveBlocks();
+        guardBase = guardFigures();
     }
 
     ~Run()
@@ -113,6 +115,7 @@ private:
     long gdiBase = 0;
     long accessCallsBase = 0;
     long blocksBase = 0;
+    GuardFigures guardBase = {};
 };
 
 void Run::record(const std::string &line)
@@ -217,7 +220,12 @@ std::string Run::step(long number)
             memoryFailAllocation(rng.between(1, 4));
         bool gdiFailure = s.paints && rng.percent(20);
         if (gdiFailure) {
-            gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
+            // Now and then every creation of some kinds fails for the
+            // whole paint, as when the system's objects run out.
+            if (rng.percent(25))
+                gdiFailEveryCreation(1 + rng.below(GDI_EVERY_KIND));
+            else
+                gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
             ++figures.gdiFailuresArmed;
         }
         long paintChanges = fuzzPaintChanges();
@@ -226,6 +234,7 @@ std::string Run::step(long number)
         memoryFailAllocation(0);
         for (int kind = 0; kind < GDI_KIND_COUNT; ++kind)
             gdiFailCreation((GdiKind)kind, 0);
+        gdiFailEveryCreation(0);
         if (failed)
             ++figures.allocationFailures;
         // The parent, or the paint callback, changed the control meanwhile.
@@ -280,6 +289,9 @@ std::string Run::finish()
     figures.parentReactions = parent.reactions;
     figures.destroyedByParent = parent.destructions;
     figures.accessibilityCalls = fuzzAccessClientCalls() - accessCallsBase;
+    GuardFigures guard = guardFigures();
+    figures.guardedAllocations = guard.guarded - guardBase.guarded;
+    figures.unguardedAllocations = guard.unguarded - guardBase.unguarded;
     return problem;
 }
 
@@ -300,6 +312,8 @@ void FuzzFigures::add(const FuzzFigures &other)
     accessibilityCalls += other.accessibilityCalls;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
+    guardedAllocations += other.guardedAllocations;
+    unguardedAllocations += other.unguardedAllocations;
 }
 
 std::string FuzzFigures::describe() const
@@ -314,7 +328,13 @@ std::string FuzzFigures::describe() const
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
              unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, heapValidations,
              leakChecks);
-    return out;
+    std::string text = out;
+    if (GUARD_PAGES_BUILD) {
+        snprintf(out, sizeof(out), "; %lld allocations before guard pages, %lld beyond the guard limit",
+                 guardedAllocations, unguardedAllocations);
+        text += out;
+    }
+    return text;
 }
 
 const char *fuzzBuildName()
@@ -322,6 +342,8 @@ const char *fuzzBuildName()
 #ifdef __clang__
     return sizeof(void *) == 8 ? "clang-x86_64" : "clang-i686";
 #else
+    if (GUARD_PAGES_BUILD)
+        return sizeof(void *) == 8 ? "x86_64-guard" : "i686-guard";
     return sizeof(void *) == 8 ? "x86_64" : "i686";
 #endif
 }

@@ -40,8 +40,10 @@ bool reserveSlot(TreeControl *tc)
     if (tc->spareSlots > 0)
         return true;
     int step = arrayStep(tc->itemCount);
-    size_t slots = (size_t)tc->itemCount + (size_t)step;
-    TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
+    size_t bytes;
+    if (!memoryArrayBytes((size_t)tc->itemCount + (size_t)step, sizeof(TreeItem *), 0, &bytes))
+        return false;
+    TreeItem **array = (TreeItem **)heapResize(tc->items, bytes);
     if (!array)
         return false;
     tc->items = array;

@@ -43,7 +43,13 @@ void *allocateSort(const TreeControl *tc, int first, int end, SubtreeSort *sort)
     size_t itemSlots = (size_t)(end - first);
     size_t pointers = itemSlots + (size_t)count;
     size_t ints = (size_t)count + 1 + (size_t)count + (size_t)count / 2 + 1;
-    void *block = heapAlloc(sizeof(void *) * pointers + sizeof(int) * ints);
+    size_t intBytes, bytes;
+    if (!memoryArrayBytes(ints, sizeof(int), 0, &intBytes) ||
+        !memoryArrayBytes(pointers, sizeof(void *), intBytes, &bytes))
+        return nullptr;
+    // The pointers come first; the ints after them may leave the size a
+    // multiple of 4 only.
+    void *block = heapAllocAligned(bytes, alignof(void *));
     if (!block)
         return nullptr;
     sort->first = first;

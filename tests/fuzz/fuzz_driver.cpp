@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "brxtree.h"
+#include "frame/guard_pages.h"
 #include "frame/memory.h"
 #include "fuzz_log.h"
 #include "fuzz_random.h"
@@ -83,6 +84,7 @@ public:
         accessCallsBase = fuzzAccessClientCalls();
         automationCallsBase = fuzzAutomationClientCalls();
         blocksBase = memoryLiveBlocks();
+        guardBase = guardFigures();
     }
 
     ~Run()
@@ -115,6 +117,7 @@ private:
     long accessCallsBase = 0;
     long automationCallsBase = 0;
     long blocksBase = 0;
+    GuardFigures guardBase = {};
 };
 
 void Run::record(const std::string &line)
@@ -219,7 +222,12 @@ std::string Run::step(long number)
             memoryFailAllocation(rng.between(1, 4));
         bool gdiFailure = s.paints && rng.percent(20);
         if (gdiFailure) {
-            gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
+            // Now and then every creation of some kinds fails for the
+            // whole paint, as when the system's objects run out.
+            if (rng.percent(25))
+                gdiFailEveryCreation(1 + rng.below(GDI_EVERY_KIND));
+            else
+                gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
             ++figures.gdiFailuresArmed;
         }
         long paintChanges = fuzzPaintChanges();
@@ -228,6 +236,7 @@ std::string Run::step(long number)
         memoryFailAllocation(0);
         for (int kind = 0; kind < GDI_KIND_COUNT; ++kind)
             gdiFailCreation((GdiKind)kind, 0);
+        gdiFailEveryCreation(0);
         if (failed)
             ++figures.allocationFailures;
         // The parent, or the paint callback, changed the control meanwhile.
@@ -283,6 +292,9 @@ std::string Run::finish()
     figures.destroyedByParent = parent.destructions;
     figures.accessibilityCalls = fuzzAccessClientCalls() - accessCallsBase;
     figures.automationCalls = fuzzAutomationClientCalls() - automationCallsBase;
+    GuardFigures guard = guardFigures();
+    figures.guardedAllocations = guard.guarded - guardBase.guarded;
+    figures.unguardedAllocations = guard.unguarded - guardBase.unguarded;
     return problem;
 }
 
@@ -304,6 +316,8 @@ void FuzzFigures::add(const FuzzFigures &other)
     automationCalls += other.automationCalls;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
+    guardedAllocations += other.guardedAllocations;
+    unguardedAllocations += other.unguardedAllocations;
 }
 
 std::string FuzzFigures::describe() const
@@ -318,7 +332,13 @@ std::string FuzzFigures::describe() const
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
              unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, automationCalls,
              heapValidations, leakChecks);
-    return out;
+    std::string text = out;
+    if (GUARD_PAGES_BUILD) {
+        snprintf(out, sizeof(out), "; %lld allocations before guard pages, %lld beyond the guard limit",
+                 guardedAllocations, unguardedAllocations);
+        text += out;
+    }
+    return text;
 }
 
 const char *fuzzBuildName()
@@ -326,6 +346,8 @@ const char *fuzzBuildName()
 #ifdef __clang__
     return sizeof(void *) == 8 ? "clang-x86_64" : "clang-i686";
 #else
+    if (GUARD_PAGES_BUILD)
+        return sizeof(void *) == 8 ? "x86_64-guard" : "i686-guard";
     return sizeof(void *) == 8 ? "x86_64" : "i686";
 #endif
 }

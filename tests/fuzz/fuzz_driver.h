@@ -25,6 +25,8 @@ struct FuzzFigures {
     long automationCalls = 0;         // calls of the control's automation provider
     long heapValidations = 0;
     long leakChecks = 0;              // every block and GDI object gone with the controls
+    long long guardedAllocations = 0;    // the guard-page build: blocks placed before a guard page
+    long long unguardedAllocations = 0;  // and blocks beyond its limit, from the heap
 
     void add(const FuzzFigures &other);
     std::string describe() const;

@@ -14,6 +14,7 @@ FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
     FuzzStep step;
     step.description = describeMessage(message, wParam, lParam);
+    step.message = message;
     step.run = [=] { return SendMessageA(tree, message, wParam, lParam); };
     return step;
 }
@@ -172,7 +173,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     ControlFacts facts = ControlFacts::read(tree);
     int count = facts.count;
     // Every number of the table and the gaps between, and a few beyond.
-    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_FINDTEXT)
+    UINT message = rng.percent(97) ? (UINT)rng.between(FUZZ_FIRST_MESSAGE, FUZZ_LAST_MESSAGE)
                                    : (UINT)rng.between(WM_USER, WM_USER + 140);
     WPARAM wParam = (WPARAM)rng.next();   // arguments the message ignores are garbage
     LPARAM lParam = (LPARAM)rng.next();
@@ -499,8 +500,9 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     }
     case BRXM_SETEXTENDEDSTYLE: {
         // Mostly the known bits, now and then every bit and a zero mask.
-        DWORD mask = rng.percent(20) ? 0 : (rng.percent(80) ? rng.below(0x80) : (DWORD)rng.next());
-        DWORD bits = rng.percent(80) ? rng.below(0x80) : (DWORD)rng.next();
+        const uint32_t known = FUZZ_EXTENDED_STYLE_BITS + 1;
+        DWORD mask = rng.percent(20) ? 0 : (rng.percent(80) ? rng.below(known) : (DWORD)rng.next());
+        DWORD bits = rng.percent(80) ? rng.below(known) : (DWORD)rng.next();
         DWORD before = (DWORD)sendTo(tree, BRXM_GETEXTENDEDSTYLE, 0, 0);
         step = plainMessage(tree, message, mask, bits);
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {

@@ -17,6 +17,20 @@
 #include "fuzz_step.h"
 #include "fuzz_text.h"
 
+// The messages of the control's table that treeMessage draws from: every
+// number from the first to the last, the gaps between included (and now
+// and then other numbers of WM_USER + n). The fuzzer's test checks that
+// every BRXM_ message of brxtree.h lies in the range and is generated: a
+// message added to the header is added here, with its arguments in
+// treeMessage and its name in fuzz_names.cpp.
+const UINT FUZZ_FIRST_MESSAGE = BRXM_ADDITEM;
+const UINT FUZZ_LAST_MESSAGE = BRXM_FINDTEXT;
+
+// The extended-style bits BRXM_SETEXTENDEDSTYLE mostly sets and clears
+// (0 .. this mask); the test checks that every BRXTREE_EX_ bit of the
+// header is among them.
+const DWORD FUZZ_EXTENDED_STYLE_BITS = 0x7F;
+
 // What the generator reads from the control before it makes a step, so
 // that most arguments land near the items, columns and rows there are.
 struct ControlFacts {

@@ -199,7 +199,7 @@ TEST_F(LimitsTest, ColumnCountsWhoseSizeWrapsIn32Bits)
 }
 
 // A text of a million characters, in either encoding: copied, read back,
-// measured and sorted like a short one.
+// measured, sorted and searched like a short one.
 TEST_F(LimitsTest, AMillionCharacterText)
 {
     const size_t length = 1000000;
@@ -250,6 +250,21 @@ TEST_F(LimitsTest, AMillionCharacterText)
         EXPECT_EQ(send(BRXM_GETTEXTLEN, 1), (LRESULT)length);
         EXPECT_EQ(send(BRXM_GETTEXT, 2, (LPARAM)buffer.data()), (LRESULT)length);
         EXPECT_EQ(wide ? (char)buffer[length / 2] : ((const char *)buffer.data())[length / 2], 'x');
+
+        // The search compares the whole of a long prefix, without case:
+        // the text itself in capitals finds it, one character more finds
+        // nothing, and a prefix of a's passes over the text of b's.
+        auto find = [&](int after, const std::string &t) {
+            std::wstring w(t.begin(), t.end());
+            return wide ? sendW(BRXM_FINDTEXT, (WPARAM)after, (LPARAM)w.c_str())
+                        : send(BRXM_FINDTEXT, (WPARAM)after, (LPARAM)t.c_str());
+        };
+        std::string capitals(length, 'B');
+        capitals[length / 2] = 'X';
+        EXPECT_EQ(find(-1, capitals), 2);
+        EXPECT_EQ(find(-1, capitals + "B"), -1);
+        EXPECT_EQ(find(1, std::string(length, 'A')), 1) << "wraps round to the start item";
+        EXPECT_EQ(find(-1, std::string(length - 1, 'a') + "b"), -1);
 
         // Replaced and deleted like any text.
         EXPECT_EQ(wide ? sendW(BRXM_SETTEXT, 2, (LPARAM)L"short") : send(BRXM_SETTEXT, 2, (LPARAM) "short"), 1);

@@ -4,6 +4,7 @@
 #include "access/access_object.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
+#include "input/info_tips.h"
 #include "input/mouse_mode.h"
 #include "items/columns.h"
 #include "items/options.h"
@@ -75,6 +76,7 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     tc->titleClickColumn = -1;
     tc->pressedColumn = -1;
     tc->resizeColumn = -1;
+    tc->sortMarkColumn = -1;
 
     // Every item and every paint needs a column: without memory for the
     // default one the window is not made.
@@ -122,6 +124,7 @@ void releaseContents(TreeControl *tc)
 void onDestroy(TreeControl *tc)
 {
     disconnectAccessible(tc);
+    destroyInfoTip(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
     // Destroyed from inside one of its own messages (a parent acting on a

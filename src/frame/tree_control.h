@@ -9,6 +9,7 @@
 #include "access/access_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
+#include "input/info_tip_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
@@ -181,6 +182,12 @@ struct TreeControl {
     // BRXM_SETEXTENDEDSTYLE's bits (BRXTREE_EX_); 0 at creation, kept by
     // BRXM_RESETCONTENT.
     DWORD       extendedStyle;
+    // BRXM_SETSORTMARK: the column whose title shows the sort arrow (-1:
+    // none) and the arrow's direction (BRXSORTMARK_).
+    int         sortMarkColumn;
+    int         sortMarkDirection;
+    // The tooltip of cut texts.
+    InfoTipState infoTip;
 };
 
 // The window style, read at the moment of each action.

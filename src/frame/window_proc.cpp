@@ -10,6 +10,7 @@
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
 #include "input/auto_scroll.h"
+#include "input/info_tips.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
@@ -54,6 +55,8 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (tc->destroyed && message != WM_NCDESTROY)
         return defaultWindowProc(tc, message, wParam, lParam);
+    if (tc->infoTip.active && dismissesInfoTip(message))
+        dismissInfoTip(tc);
     switch (message) {
     case WM_CREATE:         return onCreate(tc, (const CREATESTRUCTA *)lParam);
     case WM_DESTROY:        onDestroy(tc); return 0;
@@ -84,6 +87,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MBUTTONUP:      onButtonUp(tc, BUTTON_MIDDLE, wParam, lParam); return 0;
     case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
+    case WM_MOUSELEAVE:     infoTipMouseLeave(tc); return 0;
     case WM_SETCURSOR:      return onSetCursor(tc);
     case WM_CANCELMODE:     EndMouseMode(tc); return 0;
     case WM_CAPTURECHANGED: onCaptureChanged(tc, (HWND)lParam); return 0;
@@ -99,9 +103,11 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
+    case WM_NOTIFY:
+        // The tooltip of cut texts reports to the control alone.
+        return fromInfoTip(tc, lParam) ? 0 : forwardToParent(tc, message, wParam, lParam);
     case WM_VKEYTOITEM:
     case WM_COMPAREITEM:
-    case WM_NOTIFY:
     case WM_COMMAND:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -158,8 +164,10 @@ void holdRecord(TreeControl *tc)
 
 void releaseHeldRecord(TreeControl *tc)
 {
-    if (tc->messageDepth == 1)
+    if (tc->messageDepth == 1) {
         accessMessageDone(tc);
+        checkInfoTip(tc);
+    }
     if (--tc->messageDepth == 0 && tc->releasePending) {
         releaseContents(tc);
         localFree(tc);

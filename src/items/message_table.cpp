@@ -8,6 +8,7 @@
 #include "items/navigation.h"
 #include "items/options.h"
 #include "items/selection.h"
+#include "items/sort_mark.h"
 #include "items/sorting.h"
 #include "items/structure.h"
 
@@ -28,7 +29,7 @@ const char *textArgument(LPARAM value)
 
 bool isTreeMessage(UINT message)
 {
-    if (message < BRXM_ADDITEM || message > BRXM_GETEXTENDEDSTYLE)
+    if (message < BRXM_ADDITEM || message > BRXM_GETSORTMARK)
         return false;
     switch (message) {
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
@@ -123,6 +124,8 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     case BRXM_GETHEADERBUTTONS: return tc->headerButtons;
     case BRXM_SETCOLUMNRESIZING: setFlagOption(tc, OPTION_COLUMN_RESIZING, wParam); return 0;
     case BRXM_GETCOLUMNRESIZING: return tc->columnResizing;
+    case BRXM_SETSORTMARK:    return setSortMark(tc, index32(wParam), lParam);
+    case BRXM_GETSORTMARK:    return getSortMark(tc);
     case BRXM_SETDISABLENOSCROLL: setDisableNoScroll(tc, wParam); return 0;
     case BRXM_SETITEMLINES:   setItemLines(tc, index32(wParam)); return 0;
     case BRXM_GETITEMLINES:   return tc->linesPerItem;

@@ -75,7 +75,7 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
             if (onNotification)
                 onNotification(n);
         } else {
-            other.push_back({message, wParam, lParam});
+            other.push_back({message, wParam, lParam, {}});
         }
         return 0;
     case WM_CTLCOLORLISTBOX:
@@ -106,7 +106,9 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORMSGBOX:
     case WM_CHARTOITEM:
-        other.push_back({message, wParam, lParam});
+        other.push_back({message, wParam, lParam, {}});
+        if (message == WM_NOTIFY && lParam)
+            other.back().header = *(const NMHDR *)lParam;
         return passedOnAnswer;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

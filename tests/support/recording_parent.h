@@ -20,6 +20,8 @@ struct ReceivedMessage {
     UINT   message;
     WPARAM wParam;
     LPARAM lParam;
+    // WM_NOTIFY: the header as it arrived (lParam does not outlive the message).
+    NMHDR  header;
 };
 
 class RecordingParent {

@@ -104,7 +104,11 @@ TipTarget targetAt(const TreeControl *tc, int x, int y)
 {
     TipTarget target = {};
     target.place = TIP_NONE;
-    if (!hasExtendedStyle(tc, BRXTREE_EX_INFOTIPS) || !tc->isVisible || !IsWindowEnabled(tc->hwnd))
+    // Being hidden is known first from WM_SHOWWINDOW, sent before the
+    // window goes; a window hidden otherwise, or under a hidden parent, is
+    // known from the system.
+    if (!hasExtendedStyle(tc, BRXTREE_EX_INFOTIPS) || !tc->isVisible || !IsWindowVisible(tc->hwnd) ||
+        !IsWindowEnabled(tc->hwnd))
         return target;
     RECT client;
     GetClientRect(tc->hwnd, &client);

@@ -24,6 +24,7 @@ struct FuzzFigures {
     long accessibilityCalls = 0;      // calls of the control's accessibility object
     long heapValidations = 0;
     long leakChecks = 0;              // every block and GDI object gone with the controls
+    long tooltipsShown = 0;           // steps after which a cut text's tooltip was up
 
     void add(const FuzzFigures &other);
     std::string describe() const;

@@ -172,7 +172,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     ControlFacts facts = ControlFacts::read(tree);
     int count = facts.count;
     // Every number of the table and the gaps between, and a few beyond.
-    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETEXTENDEDSTYLE)
+    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETSORTMARK)
                                    : (UINT)rng.between(WM_USER, WM_USER + 140);
     WPARAM wParam = (WPARAM)rng.next();   // arguments the message ignores are garbage
     LPARAM lParam = (LPARAM)rng.next();
@@ -494,6 +494,28 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
             if (result && IsBadReadPtr((const void *)result, sizeof(RECT)))
                 return "BRXM_GETCELLRECT returned an address that cannot be read";
             return "";
+        };
+        return step;
+    }
+    case BRXM_SETSORTMARK: {
+        // Columns that exist and others, the three directions and others.
+        int markColumn = column(facts.columns);
+        LPARAM direction = rng.percent(85) ? (LPARAM)rng.below(3) : (LPARAM)rng.oneOf<int>({3, -1, 0x10001});
+        DWORD before = (DWORD)sendTo(tree, BRXM_GETSORTMARK, 0, 0);
+        int columns = facts.columns;
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)markColumn, direction);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            bool valid = markColumn >= -1 && markColumn < columns && direction >= 0 && direction <= 2;
+            if (result != (valid ? 1 : 0))
+                return "BRXM_SETSORTMARK returned " + std::to_string((long long)result);
+            if (parentActed)
+                return "";
+            DWORD now = (DWORD)sendTo(tree, BRXM_GETSORTMARK, 0, 0);
+            bool none = markColumn == -1 || direction == 0;
+            DWORD wanted = !valid ? before
+                           : none ? (DWORD)MAKELONG(0xFFFF, 0)
+                                  : (DWORD)MAKELONG((WORD)markColumn, (WORD)direction);
+            return now == wanted ? "" : "the sort mark reads back otherwise";
         };
         return step;
     }

@@ -55,6 +55,7 @@ public:
 private:
     FuzzStep standardMessage(HWND tree);
     FuzzStep mouseInput(HWND tree);
+    FuzzStep pointerRest(HWND tree);
     FuzzStep keyInput(HWND tree);
     FuzzStep scrollInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);

@@ -138,11 +138,8 @@ void fill(brxtree::Tree tree, const std::vector<Row> &rows, int columnCount, con
         tree.SetItemData(index, index + 1);
         if (row.level)
             tree.SetLevel(index, row.level);
-        for (int c = 1; c < columnCount; ++c) {
-            tree.SetTextColumn(c);
-            tree.SetText(index, row.texts[c]);
-        }
-        tree.SetTextColumn(0);
+        for (int c = 1; c < columnCount; ++c)
+            tree.SetCellText(index, c, row.texts[c]);
         if (row.flags & PICTURE)
             tree.SetLabelBitmap(index, bitmaps.picture);
         if (row.flags & FOLDER)

@@ -8,6 +8,7 @@
 #
 # DIR is where the screenshots go (default out/screenshots). The window
 # opens when DISPLAY is set, unless --headless or BRXTREE_HEADLESS=1.
+# Prints a line per step and the progress of the build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/out/screenshots"
@@ -21,7 +22,9 @@ for arg in "$@"; do
 done
 [ -n "${DISPLAY:-}" ] || headless=1
 
+echo "== demo.sh: building the 32-bit control and the demo, then playing a user's session"
 "$root/scripts/build.sh" i686
+echo "== Wine: preparing the prefix and starting the server"
 . "$root/scripts/wine-env.sh"
 brxtree_prepare_prefix
 brxtree_start_wineserver
@@ -36,6 +39,8 @@ wine ./sample_report.exe
 echo
 echo "== The demo's configurations"
 wine ./brxtree_demo.exe --screenshots "$(winepath -w "$dir")"
+echo
+echo "== Checking the screenshots"
 python3 "$root/demo/check_png.py" "$dir"/*.png
 
 if [ "$headless" = 1 ]; then

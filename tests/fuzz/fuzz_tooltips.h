@@ -1,5 +1,5 @@
-// The tooltip windows that the controls make for cut texts, as the fuzzer
-// finds them: by class among the thread's windows, and by their one tool.
+// What the fuzzer does with the tooltips that the controls make for cut
+// texts (found with support/tooltips.h).
 #ifndef BRXTREE_FUZZ_TOOLTIPS_H
 #define BRXTREE_FUZZ_TOOLTIPS_H
 
@@ -7,12 +7,7 @@
 
 #include <string>
 
-// The tooltip windows of this thread; with a control, those whose tool is
-// that control. *tooltip receives one of them.
-int tooltipWindows(HWND control = nullptr, HWND *tooltip = nullptr);
-
-// True for a window of the tooltip class.
-bool isTooltipWindow(HWND window);
+#include "support/tooltips.h"
 
 // The control's tooltip, when it has one, shows after a millisecond.
 void shortenTooltipDelays(HWND control);

@@ -14,40 +14,9 @@
 #include "input_test.h"
 #include "paint/geometry.h"
 #include "support/control_helpers.h"
+#include "support/tooltips.h"
 
 namespace {
-
-struct FoundTips {
-    HWND control;
-    HWND tooltip;
-    int count;
-};
-
-BOOL CALLBACK collectTip(HWND window, LPARAM context)
-{
-    FoundTips *found = (FoundTips *)context;
-    char name[32] = "";
-    GetClassNameA(window, name, sizeof(name));
-    if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0)
-        return TRUE;
-    TTTOOLINFOA tool = {};
-    tool.cbSize = TTTOOLINFOA_V1_SIZE;
-    bool hasTool = SendMessageA(window, TTM_ENUMTOOLSA, 0, (LPARAM)&tool) != 0;
-    if (!found->control || (hasTool && tool.hwnd == found->control)) {
-        found->tooltip = window;
-        ++found->count;
-    }
-    return TRUE;
-}
-
-// The tooltip windows of this thread whose tool is the control; with a
-// null control, every tooltip window of the thread.
-FoundTips tooltipsOf(HWND control)
-{
-    FoundTips found = {control, nullptr, 0};
-    EnumThreadWindows(GetCurrentThreadId(), collectTip, (LPARAM)&found);
-    return found;
-}
 
 const char LONG_TEXT[] = "A text much too wide for the narrow first column";
 const wchar_t WIDE_TEXT[] = L"\u0414\u043B\u0438\u043D\u043D\u043E\u0435 \u0438\u043C\u044F \u6587\u4EF6 "
@@ -81,7 +50,12 @@ protected:
         }
     }
 
-    HWND tooltip() const { return tooltipsOf(tree).tooltip; }
+    HWND tooltip() const
+    {
+        HWND found = nullptr;
+        tooltipWindows(tree, &found);
+        return found;
+    }
     bool tipShown() const
     {
         HWND tip = tooltip();
@@ -191,7 +165,7 @@ TEST_F(InfoTipTest, ACutTextShowsItsWholeTextOverTheCellsText)
     EXPECT_NEAR(origin.x, text.x, GetSystemMetrics(SM_CXBORDER));
     EXPECT_NEAR(origin.y, text.y, GetSystemMetrics(SM_CYBORDER));
 
-    EXPECT_EQ(tooltipsOf(tree).count, 1);
+    EXPECT_EQ(tooltipWindows(tree), 1);
     EXPECT_EQ(notifiesFromTooltip(), 0) << "the tooltip's notifications stay with the control";
     DestroyWindow(tree);
     DeleteObject(font);
@@ -245,7 +219,7 @@ TEST_F(InfoTipTest, AnotherCutCellShowsItsOwnText)
     restOnItem(second);
     ASSERT_TRUE(waitForTip());
     EXPECT_EQ(tipText(), text(second));
-    EXPECT_EQ(tooltipsOf(tree).count, 1) << "one tooltip serves every cell";
+    EXPECT_EQ(tooltipWindows(tree), 1) << "one tooltip serves every cell";
 }
 
 // What takes the tooltip away, each tried on a tooltip that is up; each
@@ -319,7 +293,7 @@ TEST_F(InfoTipTest, TheTooltipGoes)
         pumpMessages();
         EXPECT_FALSE(tipShown());
     }
-    EXPECT_EQ(tooltipsOf(tree).count, 1);
+    EXPECT_EQ(tooltipWindows(tree), 1);
 }
 
 TEST_F(InfoTipTest, AfterAKeyOrAClickTheTooltipComesBackOnlyInAnotherCell)
@@ -383,24 +357,24 @@ TEST_F(InfoTipTest, TheTooltipShowsTheTextInTheControlsEncoding)
 
 TEST_F(InfoTipTest, TheTooltipGoesWithTheControlAndIsMadeOnlyWhenNeeded)
 {
-    int before = tooltipsOf(nullptr).count;
+    int before = tooltipWindows();
     restOnItem(fits);
     EXPECT_TRUE(noTipComes());
-    EXPECT_EQ(tooltipsOf(nullptr).count, before) << "no tooltip before a cut text needs one";
+    EXPECT_EQ(tooltipWindows(), before) << "no tooltip before a cut text needs one";
 
     restOnItem(cut);
     ASSERT_TRUE(waitForTip());
     HWND tip = tooltip();
     DestroyWindow(tree);
     EXPECT_FALSE(IsWindow(tip));
-    EXPECT_EQ(tooltipsOf(nullptr).count, before);
+    EXPECT_EQ(tooltipWindows(), before);
 
     // Without the bit a cut text makes none.
     make(false);
     send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_INFOTIPS, 0);
     restOnItem(cut);
     EXPECT_TRUE(noTipComes());
-    EXPECT_EQ(tooltipsOf(nullptr).count, before);
+    EXPECT_EQ(tooltipWindows(), before);
 }
 
 }  // namespace

@@ -50,14 +50,19 @@ extern "C" {
 #define BRXTREESTYLE_DRAGDROP          0x0010L
 
 /* ------------------------------------------------------------------ */
-/* Extended style bits (BRXM_SETEXTENDEDSTYLE). Every bit is off until  */
-/* the application turns it on.                                        */
+/* Extended style bits (BRXM_SETEXTENDEDSTYLE): behaviours beside the  */
+/* classic ones, each off until the application turns it on.          */
 /* ------------------------------------------------------------------ */
 
+/* Left, Right and Backspace move through the tree: Right opens a      */
+/* folder or enters it, Left closes it or goes to the parent.          */
+#define BRXTREE_EX_TREEKEYS  0x0001L
+/* Typed characters move to the next item whose text begins with them. */
+#define BRXTREE_EX_TYPEAHEAD 0x0002L
 /* A text too wide for its cell or title ends with an ellipsis. */
-#define BRXTREE_EX_ELLIPSIS            0x0004L
+#define BRXTREE_EX_ELLIPSIS  0x0004L
 /* A tooltip shows the whole of a cut text while the pointer rests on it. */
-#define BRXTREE_EX_INFOTIPS            0x0008L
+#define BRXTREE_EX_INFOTIPS  0x0008L
 
 /* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */
@@ -156,6 +161,7 @@ extern "C" {
 #define BRXM_GETEXTENDEDSTYLE      (WM_USER + 107)
 #define BRXM_SETSORTMARK           (WM_USER + 108)
 #define BRXM_GETSORTMARK           (WM_USER + 109)
+#define BRXM_FINDTEXT              (WM_USER + 110)
 
 /* Relation codes of BRXM_GETSIBLING (lParam). */
 #define BRXSIBLING_FIRST    1
@@ -644,6 +650,10 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 #define BrxTree_GetSortMark(hwnd) \
     ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETSORTMARK, 0, 0))
 
+/* Searching */
+#define BrxTree_FindText(hwnd, after, text) \
+    BRXTREE_SENDINT_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCSTR)(text))
+
 /* The wide forms: texts, title buffers, column records and callbacks of
  * controls of the wide classes. Lengths and sizes count UTF-16 units. */
 #define BrxTree_AddItemW(hwnd, text) \
@@ -666,6 +676,8 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
     BRXTREE_SENDBOOLW_(hwnd, BRXM_SETPAINTCALLBACK, 0, (const TreePaintCallbackW *)(record))
 #define BrxTree_SortChildrenW(hwnd, parent, compare) \
     BRXTREE_SENDBOOLW_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProcW)(compare))
+#define BrxTree_FindTextW(hwnd, after, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCWSTR)(text))
 
 /* ------------------------------------------------------------------ */
 /* Decoding WM_COMMAND from a tree control, and its click codes.       */

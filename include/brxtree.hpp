@@ -123,6 +123,7 @@ struct Encoding<char> {
         return BrxTree_SortChildren(hwnd, parent, compare);
     }
     static LONG DefaultCompare(const char *first, const char *second) { return lstrcmpA(first, second); }
+    static int FindText(HWND hwnd, int after, const char *text) { return BrxTree_FindText(hwnd, after, text); }
 };
 
 template <>
@@ -163,6 +164,7 @@ struct Encoding<wchar_t> {
         return BrxTree_SortChildrenW(hwnd, parent, compare);
     }
     static LONG DefaultCompare(const wchar_t *first, const wchar_t *second) { return lstrcmpW(first, second); }
+    static int FindText(HWND hwnd, int after, const wchar_t *text) { return BrxTree_FindTextW(hwnd, after, text); }
 };
 
 // One sort with a callable that runs on this thread. The comparison
@@ -712,6 +714,16 @@ public:
             return false;
         return SortChildren(parent, std::forward<Compare>(compare));
     }
+
+    // ---- Searching ---------------------------------------------------
+    // The first shown item after `after` (-1: from the top), wrapping
+    // around, whose text in column 0 begins with text without regard to
+    // case; none when no shown item does.
+    std::optional<int> FindText(int after, const Char *text) const
+    {
+        return detail::indexOrNone(E::FindText(hwnd_, after, text));
+    }
+    std::optional<int> FindText(int after, const String &text) const { return FindText(after, text.c_str()); }
 
     // ---- Drag and drop -----------------------------------------------
     // The control's drag record; the parent may store a cursor in

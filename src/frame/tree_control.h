@@ -10,6 +10,7 @@
 #include "brxtree.h"
 #include "frame/window_encoding.h"
 #include "input/info_tip_state.h"
+#include "input/type_ahead_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
@@ -182,6 +183,12 @@ struct TreeControl {
     // BRXM_SETEXTENDEDSTYLE's bits (BRXTREE_EX_); 0 at creation, kept by
     // BRXM_RESETCONTENT.
     DWORD       extendedStyle;
+    // What the mouse wheel turned beyond whole steps, vertically (in
+    // 1/WHEEL_DELTA of a row or page) and horizontally (of a pixel).
+    int         wheelRemainder;
+    int         hWheelRemainder;
+    // The characters typed so far under BRXTREE_EX_TYPEAHEAD.
+    TypeAheadState typeAhead;
     // BRXM_SETSORTMARK: the column whose title shows the sort arrow (-1:
     // none) and the arrow's direction (BRXSORTMARK_).
     int         sortMarkColumn;

@@ -14,7 +14,9 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
+#include "input/mouse_wheel.h"
 #include "input/scrolling.h"
+#include "input/type_ahead.h"
 #include "items/message_table.h"
 #include "paint/geometry.h"
 #include "paint/paint_control.h"
@@ -88,12 +90,15 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
     case WM_MOUSELEAVE:     infoTipMouseLeave(tc); return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:    return onMouseWheel(tc, message, wParam, lParam);
     case WM_SETCURSOR:      return onSetCursor(tc);
     case WM_CANCELMODE:     EndMouseMode(tc); return 0;
     case WM_CAPTURECHANGED: onCaptureChanged(tc, (HWND)lParam); return 0;
     case WM_TIMER:          onTimer(tc, wParam, lParam); return 0;
     case WM_KEYDOWN:        onKeyDown(tc, wParam); return 0;
-    case WM_CHAR:           return 0;
+    case WM_CHAR:
+    case WM_IME_CHAR:       return onCharacter(tc, message, wParam, lParam);
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;

@@ -4,6 +4,7 @@
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/extended_style.h"
+#include "items/find_text.h"
 #include "items/horizontal.h"
 #include "items/navigation.h"
 #include "items/options.h"
@@ -29,7 +30,7 @@ const char *textArgument(LPARAM value)
 
 bool isTreeMessage(UINT message)
 {
-    if (message < BRXM_ADDITEM || message > BRXM_GETSORTMARK)
+    if (message < BRXM_ADDITEM || message > BRXM_FINDTEXT)
         return false;
     switch (message) {
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
@@ -155,6 +156,9 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     // Extended style
     case BRXM_SETEXTENDEDSTYLE: return setExtendedStyle(tc, (DWORD)wParam, (DWORD)lParam);
     case BRXM_GETEXTENDEDSTYLE: return tc->extendedStyle;
+
+    // Searching
+    case BRXM_FINDTEXT:       return findText(tc, index32(wParam), textArgument(lParam));
 
     default:
         return defaultWindowProc(tc, message, wParam, lParam);

@@ -58,6 +58,8 @@ private:
     FuzzStep pointerRest(HWND tree);
     FuzzStep keyInput(HWND tree);
     FuzzStep scrollInput(HWND tree);
+    FuzzStep wheelInput(HWND tree);
+    FuzzStep characterInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);
     FuzzStep accessClient(HWND tree);

@@ -88,7 +88,8 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NOTIFY:
         // The drawing notifications of a control's tooltip come to the
         // top-level window: the parent acts on the control in them too.
-        if (tree && lParam && isTooltipWindow(((const NMHDR *)lParam)->hwndFrom))
+        if (tree && lParam && !IsBadReadPtr((const void *)lParam, sizeof(NMHDR)) &&
+            isTooltipWindow(((const NMHDR *)lParam)->hwndFrom))
             onNotification(-1);
         return 0;
     case WM_DRAWITEM:

@@ -28,6 +28,7 @@ protected:
 
     void make(bool wide)
     {
+        parent.recordNotifyHeaders = true;
         if (wide)
             createWide(TREE_STYLE, 200, 200);
         else

@@ -115,7 +115,7 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
         other.push_back({message, wParam, lParam, {}});
-        if (message == WM_NOTIFY && lParam)
+        if (message == WM_NOTIFY && lParam && recordNotifyHeaders)
             other.back().header = *(const NMHDR *)lParam;
         return passedOnAnswer;
     default:

@@ -11,6 +11,13 @@
 // only the scroll bar was invalidated (as when its range changed), alone
 // and as items are appended below the view with redraw on, a paint after
 // each.
+//
+// Then a tree of four columns under a title row, painted with the
+// extended style off, with cut texts ending in an ellipsis while every
+// text fits, with columns too narrow for every text, and with the
+// tooltips of cut texts on (which paint nothing of their own). The bits
+// are given as numbers when the header is older, so that the program
+// also builds against a control without them, for a side-by-side run.
 #include <windows.h>
 
 #include <stdio.h>
@@ -22,6 +29,13 @@
 #include "bench/bench_support.h"
 #include "brxtree.h"
 #include "support/canvas.h"
+
+#ifndef BRXTREE_EX_ELLIPSIS
+#define BRXTREE_EX_ELLIPSIS 0x0004L
+#endif
+#ifndef BRXTREE_EX_INFOTIPS
+#define BRXTREE_EX_INFOTIPS 0x0008L
+#endif
 
 namespace {
 
@@ -122,6 +136,70 @@ struct FramePaints {
     double emptyPaint;   // WM_PAINT sent with no update region, in a parent never shown
 };
 
+struct ColumnMode {
+    const char *name;
+    DWORD extendedStyle;
+    bool narrow;   // every text cut
+};
+
+// Four columns (a tree column, a right-aligned size, a type, a date) over
+// balanced items; narrow columns cut every text.
+HWND createColumnTree(HWND parent, int count, bool narrow)
+{
+    HWND tree = createTree(parent, count, balanced);
+    TreeColumn columns[4] = {{narrow ? 30 : 160, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
+                             {narrow ? 24 : 70, BRXFORMAT_RIGHT, BRXFORMAT_RIGHT, nullptr},
+                             {narrow ? 24 : 90, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
+                             {narrow ? 20 : -1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}};
+    SendMessageA(tree, WM_SETREDRAW, 0, 0);
+    SendMessageA(tree, BRXM_SETCOLUMNS, 4, (LPARAM)columns);
+    const char *titles[4] = {"Name of the item", "Size", "Type of the file", "Modified"};
+    for (int c = 0; c < 4; ++c) {
+        SendMessageA(tree, BRXM_SETTEXTCOLUMN, c, 0);
+        SendMessageA(tree, BRXM_SETCOLUMNTITLE, 0, (LPARAM)titles[c]);
+    }
+    char text[32];
+    for (int i = 0; i < count; ++i) {
+        SendMessageA(tree, BRXM_SETTEXTCOLUMN, 1, 0);
+        snprintf(text, sizeof(text), "%d KB", 1000 + i);
+        SendMessageA(tree, BRXM_SETTEXT, i, (LPARAM)text);
+        SendMessageA(tree, BRXM_SETTEXTCOLUMN, 2, 0);
+        SendMessageA(tree, BRXM_SETTEXT, i, (LPARAM)"C++ source");
+        SendMessageA(tree, BRXM_SETTEXTCOLUMN, 3, 0);
+        SendMessageA(tree, BRXM_SETTEXT, i, (LPARAM)"12 May 10:02");
+    }
+    SendMessageA(tree, BRXM_SETTEXTCOLUMN, 0, 0);
+    SendMessageA(tree, BRXM_SETSHOWHEADER, 1, 0);
+    SendMessageA(tree, WM_SETREDRAW, 1, 0);
+    return tree;
+}
+
+void measureColumns(HWND parent)
+{
+    const ColumnMode modes[] = {
+        {"extended style off", 0, false},
+        {"ellipsis on, every text fits", BRXTREE_EX_ELLIPSIS, false},
+        {"tooltips on", BRXTREE_EX_INFOTIPS, false},
+        {"narrow, extended style off", 0, true},
+        {"narrow, ellipsis on", BRXTREE_EX_ELLIPSIS, true},
+    };
+    printf("\nfour columns and titles  10,000 items   100,000 items   ratio   (middle of the list)\n");
+    for (const ColumnMode &mode : modes) {
+        double figures[2];
+        int sizes[2] = {10000, 100000};
+        for (int k = 0; k < 2; ++k) {
+            Canvas canvas(WIDTH, HEIGHT);
+            HWND tree = createColumnTree(parent, sizes[k], mode.narrow);
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, (LPARAM)mode.extendedStyle);
+            figures[k] = timePaints(tree, canvas, sizes[k] / 2, 300);
+            DestroyWindow(tree);
+        }
+        printf("  %-30s %8.1f        %8.1f     %5.2f\n", mode.name, figures[0], figures[1], figures[1] / figures[0]);
+        fflush(stdout);
+    }
+}
+
+
 FramePaints measureFramePaints(HWND parent)
 {
     HWND tree = createTree(parent, 100, flat);
@@ -179,6 +257,7 @@ void printFullRepaints(HWND parent)
                large.sweep.pages);
         fflush(stdout);
     }
+    measureColumns(parent);
     printf("\nThe sweep includes moving the top index, which walks from item 0 to the top item.\n");
 }
 

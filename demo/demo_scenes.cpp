@@ -5,7 +5,7 @@ namespace {
 
 const SceneInfo SCENES[SCENE_COUNT] = {
     {"tree", "Tree: click a button, keypad + / -, Enter, Left / Right, type a name, drag an item"},
-    {"columns", "Columns: drag the edge of a title to resize, press a title to sort"},
+    {"columns", "Columns: drag a title's edge to resize, press a title to sort, again to reverse"},
     {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
     {"three_d", "3-D look with row separators; the pressed title sorts"},
 };
@@ -213,6 +213,9 @@ brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoB
         setColumns(tree, FILE_COLUMNS);
         tree.SetItemBitmap(-1, bitmaps.markerRed);
         fill(tree, COLUMN_ROWS, (int)FILE_COLUMNS.size(), bitmaps);
+        // Texts too wide for their columns end with an ellipsis, and show
+        // whole in a tooltip when the pointer rests on them.
+        tree.SetExtendedStyle(BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS, BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS);
         break;
     case SCENE_MULTIPLE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_MULTIPLESEL, id, font, bitmaps);

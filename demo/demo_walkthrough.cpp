@@ -191,8 +191,58 @@ void useTitles()
         expect(itemText(tree, source + 1) == press.firstInSource,
                std::string("'") + press.firstInSource + "' comes first in 'Source'");
         expect(tree.GetItemData(tree.GetCurSel().value_or(-1)) == record, "the selection stays on its item");
+        std::optional<brxtree::SortMark> mark = tree.GetSortMark();
+        expect(mark && mark->column == press.column && mark->direction == brxtree::SortDirection::Ascending,
+               "'" + title + "' shows the sort arrow pointing up");
         shootPane(SCENE_COLUMNS, press.file);
     }
+
+    // The pressed title, which shows the arrow, takes a press again: the
+    // window sorts that column the other way.
+    printf(" click on the title 'Modified' again:\n");
+    click(tree, titlePoint(tree, 3));
+    std::optional<brxtree::SortMark> mark = tree.GetSortMark();
+    expect(mark && mark->column == 3 && mark->direction == brxtree::SortDirection::Descending,
+           "'Modified' shows the sort arrow pointing down");
+    expect(itemText(tree, findItem(tree, "Source") + 1) == "paint.cpp", "'paint.cpp', the newest, comes first");
+    shootPane(SCENE_COLUMNS, "columns_sorted_descending.png");
+}
+
+// A narrow column cuts the sizes, which end with an ellipsis, and the
+// pointer resting on one shows it whole in a tooltip.
+void cutTexts()
+{
+    brxtree::Tree tree = sceneTree(SCENE_COLUMNS);
+    heading("Cut texts of the multi-column view:");
+    TEXTMETRICA metrics = fontMetrics(tree);
+    // Room for four characters between the margins: the sizes keep their
+    // first digits before the ellipsis.
+    LONG narrow = metrics.tmMaxCharWidth + metrics.tmAveCharWidth * 4;
+    LONG before = tree.GetColumns().at(1).width;
+    POINT edge = separatorPoint(tree, 1);
+    printf(" drag the right edge of 'Size' %ld pixels to the left:\n", before - narrow);
+    drag(tree, edge, {edge.x - (before - narrow), edge.y});
+    expect(tree.GetColumns().at(1).width == narrow, "'Size' is narrow");
+    int library = findItem(tree, "BRXTR32.dll");
+    std::optional<RECT> cell = tree.GetCellRect(library, 1);
+    std::string size = itemText(tree, library, 1);
+    expect(cell && textWidth(tree, size) > cell->right - cell->left - metrics.tmMaxCharWidth,
+           "'" + size + "' no longer fits its cell, which shows it cut with an ellipsis");
+    shootPane(SCENE_COLUMNS, "columns_cut.png");
+
+    printf(" the pointer rests on the size of 'BRXTR32.dll':\n");
+    if (cell)
+        restPointer(tree, {cell->left + 4, (cell->top + cell->bottom) / 2});
+    HWND tip = waitForTooltip(tree, 3000);
+    expect(tip != nullptr, "a tooltip shows the cut size");
+    if (tip) {
+        printf("  the tooltip says '%s'\n", tooltipText(tip, tree).c_str());
+        expect(tooltipText(tip, tree) == size, "the tooltip shows the whole size");
+    }
+    shootPane(SCENE_COLUMNS, "columns_tooltip.png");
+    printf(" a key takes it away:\n");
+    pressKey(tree, VK_SHIFT);
+    expect(!tip || !IsWindowVisible(tip), "the tooltip is gone");
 }
 
 // The settings as the dialog's tree lists them.
@@ -375,6 +425,7 @@ int runWalkthrough(const std::string &dir)
     pressKeys();
     dragAndDrop();
     useTitles();
+    cutTexts();
     useOptionsDialog();
     useUnicodeTree();
     useTreeKeysTypeAheadAndWheel();

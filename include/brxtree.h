@@ -59,6 +59,10 @@ extern "C" {
 #define BRXTREE_EX_TREEKEYS  0x0001L
 /* Typed characters move to the next item whose text begins with them. */
 #define BRXTREE_EX_TYPEAHEAD 0x0002L
+/* A text too wide for its cell or title ends with an ellipsis. */
+#define BRXTREE_EX_ELLIPSIS  0x0004L
+/* A tooltip shows the whole of a cut text while the pointer rests on it. */
+#define BRXTREE_EX_INFOTIPS  0x0008L
 
 /* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */
@@ -155,6 +159,8 @@ extern "C" {
 #define BRXM_GETCELLRECT           (WM_USER + 105)
 #define BRXM_SETEXTENDEDSTYLE      (WM_USER + 106)
 #define BRXM_GETEXTENDEDSTYLE      (WM_USER + 107)
+#define BRXM_SETSORTMARK           (WM_USER + 108)
+#define BRXM_GETSORTMARK           (WM_USER + 109)
 #define BRXM_FINDTEXT              (WM_USER + 110)
 
 /* Relation codes of BRXM_GETSIBLING (lParam). */
@@ -169,6 +175,15 @@ extern "C" {
 
 /* lParam of BRXM_EXPAND: LOWORD expand (1) or collapse (0), HIWORD all levels. */
 #define BRXEXPAND_PARAM(expand, allLevels) MAKELPARAM((expand) ? 1 : 0, (allLevels) ? 1 : 0)
+
+/* Directions of BRXM_SETSORTMARK (lParam), and the decoders of the
+ * result of BRXM_GETSORTMARK: MAKELONG(column, direction), column -1
+ * when no title carries the mark. */
+#define BRXSORTMARK_NONE        0
+#define BRXSORTMARK_ASCENDING   1
+#define BRXSORTMARK_DESCENDING  2
+#define BRXSORTMARK_COLUMN(result)    ((int)(short)LOWORD(result))
+#define BRXSORTMARK_DIRECTION(result) ((int)HIWORD(result))
 
 /* Column formats (TreeColumn.cellFormat / titleFormat). */
 #define BRXFORMAT_LEFT      0x0000
@@ -628,6 +643,12 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
     ((DWORD)BRXTREE_SEND_(hwnd, BRXM_SETEXTENDEDSTYLE, (DWORD)(mask), (DWORD)(bits)))
 #define BrxTree_GetExtendedStyle(hwnd) \
     ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETEXTENDEDSTYLE, 0, 0))
+
+/* The sort arrow of a column title */
+#define BrxTree_SetSortMark(hwnd, column, direction) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETSORTMARK, (int)(column), (int)(direction))
+#define BrxTree_GetSortMark(hwnd) \
+    ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETSORTMARK, 0, 0))
 
 /* Searching */
 #define BrxTree_FindText(hwnd, after, text) \

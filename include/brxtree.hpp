@@ -68,6 +68,19 @@ struct BasicColumn {
 using Column = BasicColumn<char>;
 using ColumnW = BasicColumn<wchar_t>;
 
+// The direction a column title's sort arrow shows (BRXSORTMARK_).
+enum class SortDirection {
+    None = BRXSORTMARK_NONE,
+    Ascending = BRXSORTMARK_ASCENDING,
+    Descending = BRXSORTMARK_DESCENDING,
+};
+
+// The column whose title carries the sort arrow, and its direction.
+struct SortMark {
+    int column = -1;
+    SortDirection direction = SortDirection::None;
+};
+
 namespace detail {
 
 // What differs between the two kinds of control: the class, the records,
@@ -591,6 +604,21 @@ public:
     // column -1: no title pressed.
     void SetPressedColumn(int column) { BrxTree_SetPressedColumn(hwnd_, column); }
     std::optional<int> GetPressedColumn() const { return detail::indexOrNone(BrxTree_GetPressedColumn(hwnd_)); }
+    // An up or down arrow at the right end of the column's title; column
+    // -1 or SortDirection::None removes it. False for a column that does
+    // not exist.
+    bool SetSortMark(int column, SortDirection direction)
+    {
+        return BrxTree_SetSortMark(hwnd_, column, static_cast<int>(direction)) != FALSE;
+    }
+    // None while no title carries the arrow.
+    std::optional<SortMark> GetSortMark() const
+    {
+        DWORD mark = BrxTree_GetSortMark(hwnd_);
+        if (BRXSORTMARK_COLUMN(mark) < 0)
+            return std::nullopt;
+        return SortMark{BRXSORTMARK_COLUMN(mark), static_cast<SortDirection>(BRXSORTMARK_DIRECTION(mark))};
+    }
     void SetColumnResizing(bool on) { BrxTree_SetColumnResizing(hwnd_, on); }
     bool GetColumnResizing() const { return BrxTree_GetColumnResizing(hwnd_) != FALSE; }
 

@@ -275,7 +275,7 @@ HRESULT AccessibleTree::get_accValue(VARIANT child, BSTR *value)
 
 HRESULT AccessibleTree::get_accDescription(VARIANT child, BSTR *description)
 {
-    return textProperty(child, description, nullptr, appendItemDescription);
+    return textProperty(child, description, appendControlDescription, appendItemDescription);
 }
 
 HRESULT AccessibleTree::get_accHelp(VARIANT child, BSTR *help)

@@ -1,6 +1,7 @@
 #include "automation/system_automation.h"
 
 #include "access/system_interfaces.h"
+#include "frame/system_entry.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ FARPROC clearVariantEntry;
 
 FARPROC coreEntry(const char *name, FARPROC *cache)
 {
-    return libraryEntry(CORE, name, cache);
+    return systemEntry(CORE, name, cache);
 }
 
 }  // namespace
@@ -91,26 +92,26 @@ void systemReleaseProviders(HWND hwnd, IRawElementProviderSimple *provider)
 
 SAFEARRAY *systemCreateArray(VARTYPE type, LONG length)
 {
-    FARPROC entry = libraryEntry(VARIANTS, "SafeArrayCreateVector", &createArrayEntry);
+    FARPROC entry = systemEntry(VARIANTS, "SafeArrayCreateVector", &createArrayEntry);
     return entry ? ((SafeArrayCreateVectorProc)entry)(type, 0, (ULONG)length) : nullptr;
 }
 
 HRESULT systemPutArrayElement(SAFEARRAY *array, LONG index, void *value)
 {
-    FARPROC entry = libraryEntry(VARIANTS, "SafeArrayPutElement", &putElementEntry);
+    FARPROC entry = systemEntry(VARIANTS, "SafeArrayPutElement", &putElementEntry);
     return entry ? ((SafeArrayPutElementProc)entry)(array, &index, value) : E_FAIL;
 }
 
 void systemDestroyArray(SAFEARRAY *array)
 {
-    FARPROC entry = libraryEntry(VARIANTS, "SafeArrayDestroy", &destroyArrayEntry);
+    FARPROC entry = systemEntry(VARIANTS, "SafeArrayDestroy", &destroyArrayEntry);
     if (array && entry)
         ((SafeArrayDestroyProc)entry)(array);
 }
 
 void systemClearVariant(VARIANT *value)
 {
-    FARPROC entry = libraryEntry(VARIANTS, "VariantClear", &clearVariantEntry);
+    FARPROC entry = systemEntry(VARIANTS, "VariantClear", &clearVariantEntry);
     if (entry)
         ((VariantClearProc)entry)(value);
 }

@@ -5,6 +5,7 @@
 #include "automation/automation_root.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
+#include "input/info_tips.h"
 #include "input/mouse_mode.h"
 #include "items/columns.h"
 #include "items/options.h"
@@ -76,6 +77,7 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     tc->titleClickColumn = -1;
     tc->pressedColumn = -1;
     tc->resizeColumn = -1;
+    tc->sortMarkColumn = -1;
 
     // Every item and every paint needs a column: without memory for the
     // default one the window is not made.
@@ -125,6 +127,7 @@ void onDestroy(TreeControl *tc)
 {
     disconnectAccessible(tc);
     disconnectAutomation(tc);
+    destroyInfoTip(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
     // Destroyed from inside one of its own messages (a parent acting on a

@@ -10,6 +10,7 @@
 #include "automation/automation_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
+#include "input/info_tip_state.h"
 #include "input/type_ahead_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
@@ -190,6 +191,12 @@ struct TreeControl {
     int         hWheelRemainder;
     // The characters typed so far under BRXTREE_EX_TYPEAHEAD.
     TypeAheadState typeAhead;
+    // BRXM_SETSORTMARK: the column whose title shows the sort arrow (-1:
+    // none) and the arrow's direction (BRXSORTMARK_).
+    int         sortMarkColumn;
+    int         sortMarkDirection;
+    // The tooltip of cut texts.
+    InfoTipState infoTip;
 };
 
 // The window style, read at the moment of each action.

@@ -11,6 +11,7 @@
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
 #include "input/auto_scroll.h"
+#include "input/info_tips.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
@@ -57,6 +58,8 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (tc->destroyed && message != WM_NCDESTROY)
         return defaultWindowProc(tc, message, wParam, lParam);
+    if (tc->infoTip.active && dismissesInfoTip(message))
+        dismissInfoTip(tc);
     switch (message) {
     case WM_CREATE:         return onCreate(tc, (const CREATESTRUCTA *)lParam);
     case WM_DESTROY:        onDestroy(tc); return 0;
@@ -87,6 +90,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MBUTTONUP:      onButtonUp(tc, BUTTON_MIDDLE, wParam, lParam); return 0;
     case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
+    case WM_MOUSELEAVE:     infoTipMouseLeave(tc); return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:    return onMouseWheel(tc, message, wParam, lParam);
     case WM_SETCURSOR:      return onSetCursor(tc);
@@ -105,9 +109,11 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
+    case WM_NOTIFY:
+        // The tooltip of cut texts reports to the control alone.
+        return fromInfoTip(tc, lParam) ? 0 : forwardToParent(tc, message, wParam, lParam);
     case WM_VKEYTOITEM:
     case WM_COMPAREITEM:
-    case WM_NOTIFY:
     case WM_COMMAND:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -166,8 +172,10 @@ void holdRecord(TreeControl *tc)
 
 void releaseHeldRecord(TreeControl *tc)
 {
-    if (tc->messageDepth == 1)
+    if (tc->messageDepth == 1) {
         accessMessageDone(tc);
+        checkInfoTip(tc);
+    }
     if (--tc->messageDepth == 0 && tc->releasePending) {
         releaseContents(tc);
         localFree(tc);

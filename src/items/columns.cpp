@@ -1,8 +1,10 @@
 #include "items/columns.h"
 
 #include "frame/memory.h"
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "input/mouse_mode.h"
+#include "items/sort_mark.h"
 #include "items/text_encoding.h"
 #include "paint/geometry.h"
 
@@ -68,6 +70,11 @@ int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
         tc->pressedColumn = -1;
     if (tc->savedPressedColumn >= count)
         tc->savedPressedColumn = -1;
+    // New columns are no longer in the order that the application sorted by.
+    if (tc->sortMarkColumn != -1) {
+        clearSortMark(tc);
+        accessItemEvent(tc, EVENT_OBJECT_DESCRIPTIONCHANGE, -1);
+    }
     invalidateHeader(tc);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "items/navigation.h"
 #include "items/options.h"
 #include "items/selection.h"
+#include "items/sort_mark.h"
 #include "items/sorting.h"
 #include "items/structure.h"
 
@@ -36,7 +37,7 @@ bool isTreeMessage(UINT message)
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
     case WM_USER + 14: case WM_USER + 16: case WM_USER + 17: case WM_USER + 18:
     case WM_USER + 19: case WM_USER + 76: case WM_USER + 77: case WM_USER + 78:
-    case WM_USER + 79: case WM_USER + 108: case WM_USER + 109:
+    case WM_USER + 79:
         return false;
     default:
         return true;
@@ -125,6 +126,8 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     case BRXM_GETHEADERBUTTONS: return tc->headerButtons;
     case BRXM_SETCOLUMNRESIZING: setFlagOption(tc, OPTION_COLUMN_RESIZING, wParam); return 0;
     case BRXM_GETCOLUMNRESIZING: return tc->columnResizing;
+    case BRXM_SETSORTMARK:    return setSortMark(tc, index32(wParam), lParam);
+    case BRXM_GETSORTMARK:    return getSortMark(tc);
     case BRXM_SETDISABLENOSCROLL: setDisableNoScroll(tc, wParam); return 0;
     case BRXM_SETITEMLINES:   setItemLines(tc, index32(wParam)); return 0;
     case BRXM_GETITEMLINES:   return tc->linesPerItem;

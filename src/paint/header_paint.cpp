@@ -1,30 +1,33 @@
 #include "paint/header_paint.h"
 
+#include "items/extended_style.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
 #include "paint/primitives.h"
+#include "paint/sort_arrow.h"
+#include "paint/text_boxes.h"
 
 namespace {
 
+// The title's text and the sort arrow; a pressed title moves one pixel
+// right and down.
 void drawTitle(const TreeControl *tc, HDC dc, const RECT &face, int column)
 {
-    const TreeColumn &col = tc->columns[column];
-    if (!col.title)
-        return;
-    int left = columnLeft(tc, column, -1);
-    int width = columnRight(tc, column, -1) - left;
+    TitleLayout layout = titleLayout(tc, column);
     int pressed = column == tc->pressedColumn ? 1 : 0;
-    int x = face.left + left + pressed;
-    DWORD align = col.titleFormat & 3;
-    // A left-aligned title keeps the margin on its left, a right-aligned
-    // one on its right; a centred one uses the whole width.
-    if (align != BRXFORMAT_CENTER) {
-        width -= tc->indentWidth / 2;
-        if (align != BRXFORMAT_RIGHT)
-            x += tc->indentWidth / 2;
+    int height = face.bottom - face.top;
+    const TreeColumn &col = tc->columns[column];
+    if (col.title) {
+        int x = face.left + layout.text.left + pressed;
+        bool wide = tc->wide != 0;
+        if (hasExtendedStyle(tc, BRXTREE_EX_ELLIPSIS))
+            drawFittedCellText(dc, col.title, x, face.top + pressed, layout.text.width, height, col.titleFormat, wide);
+        else
+            drawCellText(dc, col.title, x, face.top + pressed, layout.text.width, height, col.titleFormat, wide);
     }
-    drawCellText(dc, col.title, x, face.top + pressed, width, face.bottom - face.top, col.titleFormat,
-                 tc->wide != 0);
+    if (layout.arrow)
+        drawSortArrow(dc, face.left + layout.arrowLeft + pressed, face.top + (height - SORT_ARROW_HEIGHT) / 2 + pressed,
+                      tc->sortMarkDirection);
 }
 
 // A 2-pixel button with header buttons, else a 1-pixel sunken outline; then

@@ -1,6 +1,7 @@
 #include "paint/primitives.h"
 
 #include "items/text_encoding.h"
+#include "paint/fit_text.h"
 #include "paint/gdi_objects.h"
 
 // FillRect takes small handle values for system colours, so it never gets
@@ -69,23 +70,41 @@ void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, i
     SetBkColor(dc, savedBack);
 }
 
-void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+UINT cellTextFlags(DWORD format)
 {
-    if (textIsEmpty(wide, text))
-        return;
     UINT flags = (format & BRXFORMAT_MULTILINE) ? 0 : DT_SINGLELINE;
     switch (format & 3) {
-    case BRXFORMAT_CENTER: flags |= DT_CENTER; break;
-    case BRXFORMAT_RIGHT:  flags |= DT_RIGHT; break;
-    default:               flags |= DT_LEFT; break;
+    case BRXFORMAT_CENTER: return flags | DT_CENTER;
+    case BRXFORMAT_RIGHT:  return flags | DT_RIGHT;
+    default:               return flags | DT_LEFT;
     }
+}
+
+RECT cellTextRect(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+{
     RECT r = {x, y, x + width, y + height};
-    drawTextIn(wide, dc, text, &r, flags | DT_CALCRECT | DT_NOPREFIX);
+    drawTextIn(wide, dc, text, &r, cellTextFlags(format) | DT_CALCRECT | DT_NOPREFIX);
     r.right = x + width;
     int shift = (height - (r.bottom - r.top)) / 2;
     r.top += shift;
     r.bottom += shift;
-    drawTextIn(wide, dc, text, &r, flags | DT_NOPREFIX);
+    return r;
+}
+
+void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+{
+    if (textIsEmpty(wide, text))
+        return;
+    RECT r = cellTextRect(dc, text, x, y, width, height, format, wide);
+    drawTextIn(wide, dc, text, &r, cellTextFlags(format) | DT_NOPREFIX);
+}
+
+void drawFittedCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+{
+    if (textIsEmpty(wide, text))
+        return;
+    FittedText fitted(dc, wide, text, width, (format & BRXFORMAT_MULTILINE) != 0);
+    drawCellText(dc, fitted.text(), x, y, width, height, format, wide);
 }
 
 void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised)

@@ -23,6 +23,17 @@ void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, i
 // wide: the text is UTF-16.
 void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide = false);
 
+// The DrawText alignment and line flags of a format word, and the
+// rectangle drawCellText draws a (non-empty) text into: the cell's width,
+// the text's height, centred in the cell's height.
+UINT cellTextFlags(DWORD format);
+RECT cellTextRect(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide);
+
+// The same for BRXTREE_EX_ELLIPSIS: a text that fits is drawn exactly as
+// drawCellText draws it; a line too wide for the width ends with an
+// ellipsis, in the format's alignment (paint/fit_text.h).
+void drawFittedCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide);
+
 // A one-pixel frame: highlight on the top and left and shadow on the
 // bottom and right when raised, the other way round when sunken.
 void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised);

@@ -3,10 +3,12 @@
 #include <string.h>
 
 #include "frame/callouts.h"
+#include "items/extended_style.h"
 #include "items/item_array.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
 #include "paint/primitives.h"
+#include "paint/text_boxes.h"
 
 namespace {
 
@@ -116,16 +118,19 @@ void drawFrames(const TreeControl *tc, HDC dc, const RECT &R, int level, int sel
 void paintRowTexts(const TreeControl *tc, HDC dc, int level, char *const *texts, const RECT &R)
 {
     int last = tc->columnCount - 1;
-    int margin = tc->indentWidth / 2;
+    bool wide = tc->wide != 0;
+    bool ellipsis = hasExtendedStyle(tc, BRXTREE_EX_ELLIPSIS);
     for (int c = 0; c <= last; ++c) {
         int left = columnLeft(tc, c, level);
         int width = columnRight(tc, c, level) - left;
         int x = R.left + left;
         if (texts && texts[c]) {
-            // The last column keeps no right margin.
-            int textWidth = c == last ? width - margin : width - tc->indentWidth;
-            drawCellText(dc, texts[c], x + margin, R.top, textWidth, tc->rowHeight, tc->columns[c].cellFormat,
-                         tc->wide != 0);
+            TextBox box = textBoxInCell(tc, x, width, c == last);
+            DWORD format = tc->columns[c].cellFormat;
+            if (ellipsis)
+                drawFittedCellText(dc, texts[c], box.left, R.top, box.width, tc->rowHeight, format, wide);
+            else
+                drawCellText(dc, texts[c], box.left, R.top, box.width, tc->rowHeight, format, wide);
         }
         if (tc->rowSeparators && tc->columnCount > 1)
             fillSeparator(tc, dc, x + width - 1, R.top, 1, tc->rowHeight);

@@ -61,6 +61,8 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     HFONT titleFont;
     const RECT *cell;
     TreeDragInfo *drag;
+    DWORD style;
+    DWORD mark;
 
     set.collapsedParent = bitmap;
     set.expandedParent = bitmap;
@@ -165,6 +167,12 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
 
     yes = BrxTree_SortChildren(tree, -1, compareTexts) && yes;
     drag = BrxTree_GetDragInfo(tree);
+
+    style = BrxTree_SetExtendedStyle(tree, BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS, BRXTREE_EX_ELLIPSIS);
+    style |= BrxTree_GetExtendedStyle(tree);
+    yes = BrxTree_SetSortMark(tree, 0, BRXSORTMARK_DESCENDING) && yes;
+    mark = BrxTree_GetSortMark(tree);
+    total += BRXSORTMARK_COLUMN(mark) + BRXSORTMARK_DIRECTION(mark) + (int)(style & 1);
 
     total += BRXTREE_NOTIFYCODE(MAKEWPARAM(1, BRXN_SELCHANGE)) + BRXTREE_NOTIFYID(MAKEWPARAM(1, BRXN_SELCHANGE));
     total += BRXTREE_ISCLICKCODE(BRXN_RDBLCLKTEXT) + BRXTREE_CLICKBUTTON(BRXN_RDBLCLKTEXT)

@@ -208,6 +208,22 @@ TEST_F(WrapperTest, ExtendedStyleMethods)
     EXPECT_EQ((DWORD)send(BRXM_GETEXTENDEDSTYLE), 0x0002u);
 }
 
+TEST_F(WrapperTest, SortMarkMethods)
+{
+    brxtree::Tree t = wrapped();
+    ASSERT_TRUE(t.SetColumns({{80, 0, 0, nullptr}, {-1, 0, 0, nullptr}}));
+    EXPECT_FALSE(t.GetSortMark());
+    EXPECT_TRUE(t.SetSortMark(1, brxtree::SortDirection::Descending));
+    std::optional<brxtree::SortMark> mark = t.GetSortMark();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->column, 1);
+    EXPECT_EQ(mark->direction, brxtree::SortDirection::Descending);
+    EXPECT_EQ((DWORD)send(BRXM_GETSORTMARK), (DWORD)MAKELONG(1, BRXSORTMARK_DESCENDING));
+    EXPECT_FALSE(t.SetSortMark(2, brxtree::SortDirection::Ascending)) << "no column 2";
+    EXPECT_TRUE(t.SetSortMark(-1, brxtree::SortDirection::Ascending));
+    EXPECT_FALSE(t.GetSortMark());
+}
+
 TEST_F(WrapperTest, FindTextAnswersAnItemOrNone)
 {
     brxtree::Tree t = wrapped();

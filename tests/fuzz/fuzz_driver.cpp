@@ -12,6 +12,7 @@
 #include "invariant_checker.h"
 #include "fuzz_callbacks.h"
 #include "fuzz_names.h"
+#include "fuzz_tooltips.h"
 #include "message_generator.h"
 #include "paint/gdi_objects.h"
 
@@ -136,6 +137,8 @@ std::string Run::leftBehind()
         return std::to_string(memoryLiveBlocks() - blocksBase) + " memory blocks left after the controls went";
     if (gdiLiveObjects() != gdiBase)
         return std::to_string(gdiLiveObjects() - gdiBase) + " GDI objects left after the controls went";
+    if (int tooltips = tooltipWindows())
+        return std::to_string(tooltips) + " tooltip windows left after the controls went";
     return resources.damaged();
 }
 
@@ -272,6 +275,11 @@ std::string Run::step(long number)
             return destroyControl();
     }
     std::string problem = checkInvariants(tree);
+    bool shownTooltip = false;
+    if (problem.empty())
+        problem = checkTooltip(tree, &shownTooltip);
+    if (shownTooltip)
+        ++figures.tooltipsShown;
     if (problem.empty() && number % heapCheckEvery == 0) {
         ++figures.heapValidations;
         problem = validateHeaps();
@@ -318,6 +326,7 @@ void FuzzFigures::add(const FuzzFigures &other)
     leakChecks += other.leakChecks;
     guardedAllocations += other.guardedAllocations;
     unguardedAllocations += other.unguardedAllocations;
+    tooltipsShown += other.tooltipsShown;
 }
 
 std::string FuzzFigures::describe() const
@@ -328,10 +337,10 @@ std::string FuzzFigures::describe() const
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
              "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
              "accessibility object, %ld calls of the automation provider; %ld heap validations, "
-             "%ld checks that the controls left no memory block or GDI object",
+             "%ld checks that the controls left no memory block, GDI object or tooltip; %ld steps with a tooltip up",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
              unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, automationCalls,
-             heapValidations, leakChecks);
+             heapValidations, leakChecks, tooltipsShown);
     std::string text = out;
     if (GUARD_PAGES_BUILD) {
         snprintf(out, sizeof(out), "; %lld allocations before guard pages, %lld beyond the guard limit",

@@ -27,6 +27,7 @@ struct FuzzFigures {
     long leakChecks = 0;              // every block and GDI object gone with the controls
     long long guardedAllocations = 0;    // the guard-page build: blocks placed before a guard page
     long long unguardedAllocations = 0;  // and blocks beyond its limit, from the heap
+    long tooltipsShown = 0;           // steps after which a cut text's tooltip was up
 
     void add(const FuzzFigures &other);
     std::string describe() const;

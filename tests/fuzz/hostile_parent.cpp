@@ -3,6 +3,7 @@
 #include "brxtree.h"
 #include "fuzz_callbacks.h"
 #include "fuzz_text.h"
+#include "fuzz_tooltips.h"
 
 namespace {
 
@@ -84,11 +85,17 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return (LRESULT)objects.brush(rng);
     // What the control passes on from its child windows, with arguments
     // that are not the records these messages normally carry.
+    case WM_NOTIFY:
+        // The drawing notifications of a control's tooltip come to the
+        // top-level window: the parent acts on the control in them too.
+        if (tree && lParam && !IsBadReadPtr((const void *)lParam, sizeof(NMHDR)) &&
+            isTooltipWindow(((const NMHDR *)lParam)->hwndFrom))
+            onNotification(-1);
+        return 0;
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
     case WM_COMPAREITEM:
-    case WM_NOTIFY:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:

@@ -8,6 +8,7 @@
 #include "brxtree.h"
 #include "fuzz_names.h"
 #include "fuzz_text.h"
+#include "fuzz_tooltips.h"
 #include "support/canvas.h"
 
 FuzzStep MessageGenerator::standardMessage(HWND tree)
@@ -81,6 +82,68 @@ FuzzStep MessageGenerator::mouseInput(HWND tree)
     if (rng.percent(25)) keys |= MK_CONTROL;
     if (message == WM_MOUSEMOVE && rng.percent(80)) keys |= MK_LBUTTON;
     return plainMessage(tree, message, keys, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
+}
+
+// The user's pointer comes to rest over the control, or leaves it: the
+// screen pointer moves there, the control hears the move, and the delay of
+// a cut text's tooltip is served (made short first), so that tooltips show
+// and the later steps take them away. Now and then the step first turns
+// the tooltips on, or rests on a cell of the top row given a long text.
+FuzzStep MessageGenerator::pointerRest(HWND tree)
+{
+    ControlFacts facts = ControlFacts::read(tree);
+    POINT p = pointNearRows(facts);
+    bool leave = rng.percent(15);
+    bool tipsOn = rng.percent(50);
+    int cellColumn = rng.percent(50) ? (int)rng.below((uint32_t)facts.columns) : -1;
+    auto longText = std::make_shared<ControlText>(tree, std::string(rng.between(30, 300), 'W'));
+    FuzzStep step;
+    step.description = leave ? std::string("the pointer leaves the control")
+                       : cellColumn >= 0
+                           ? "the pointer rests on a long text in column " + std::to_string(cellColumn)
+                           : "the pointer rests at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    if (tipsOn && !leave)
+        step.description += ", tooltips on";
+    step.keep.push_back(longText);
+    step.run = [=] {
+        RECT window;
+        GetWindowRect(tree, &window);
+        if (leave) {
+            SetCursorPos(window.right + 50, window.bottom + 50);
+            return SendMessageA(tree, WM_MOUSELEAVE, 0, 0);
+        }
+        if (tipsOn)
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_INFOTIPS, BRXTREE_EX_INFOTIPS);
+        POINT client = {window.left + p.x, window.top + p.y};
+        ScreenToClient(tree, &client);
+        int top = (int)SendMessageA(tree, BRXM_GETTOPINDEX, 0, 0);
+        int column = cellColumn;
+        const RECT *cell = column >= 0 ? (const RECT *)SendMessageA(tree, BRXM_GETCELLRECT, (WPARAM)top, (LPARAM)&column)
+                                       : nullptr;
+        if (cell) {
+            client = {cell->left + 3, (cell->top + cell->bottom) / 2};
+            WPARAM textColumn = (WPARAM)SendMessageA(tree, BRXM_GETTEXTCOLUMN, 0, 0);
+            SendMessageA(tree, BRXM_SETTEXTCOLUMN, (WPARAM)cellColumn, 0);
+            SendMessageA(tree, BRXM_SETTEXT, (WPARAM)top, longText->argument());
+            if (IsWindow(tree))
+                SendMessageA(tree, BRXM_SETTEXTCOLUMN, textColumn, 0);
+        }
+        POINT screen = client;
+        ClientToScreen(tree, &screen);
+        SetCursorPos(screen.x, screen.y);
+        LPARAM at = MAKELPARAM((WORD)(short)client.x, (WORD)(short)client.y);
+        LRESULT result = SendMessageA(tree, WM_MOUSEMOVE, 0, at);
+        if (tooltipWindows(tree) && IsWindow(tree)) {
+            // A tooltip made by this move waits its first, long delay: the
+            // pointer comes again once the delays are short.
+            shortenTooltipDelays(tree);
+            SendMessageA(tree, WM_MOUSELEAVE, 0, 0);
+            result = SendMessageA(tree, WM_MOUSEMOVE, 0, at);
+        }
+        serveTooltipTimer(tree, screen, 30);
+        return result;
+    };
+    return step;
 }
 
 FuzzStep MessageGenerator::keyInput(HWND tree)
@@ -289,8 +352,10 @@ FuzzStep MessageGenerator::next(HWND tree, HWND parent)
     uint32_t kind = rng.below(100);
     if (kind < 52)
         return treeMessage(tree);
-    if (kind < 68)
+    if (kind < 66)
         return mouseInput(tree);
+    if (kind < 68)
+        return pointerRest(tree);
     if (kind < 77)
         return keyInput(tree);
     if (kind < 82)

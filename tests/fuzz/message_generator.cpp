@@ -498,6 +498,28 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         };
         return step;
     }
+    case BRXM_SETSORTMARK: {
+        // Columns that exist and others, the three directions and others.
+        int markColumn = column(facts.columns);
+        LPARAM direction = rng.percent(85) ? (LPARAM)rng.below(3) : (LPARAM)rng.oneOf<int>({3, -1, 0x10001});
+        DWORD before = (DWORD)sendTo(tree, BRXM_GETSORTMARK, 0, 0);
+        int columns = facts.columns;
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)markColumn, direction);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            bool valid = markColumn >= -1 && markColumn < columns && direction >= 0 && direction <= 2;
+            if (result != (valid ? 1 : 0))
+                return "BRXM_SETSORTMARK returned " + std::to_string((long long)result);
+            if (parentActed)
+                return "";
+            DWORD now = (DWORD)sendTo(tree, BRXM_GETSORTMARK, 0, 0);
+            bool none = markColumn == -1 || direction == 0;
+            DWORD wanted = !valid ? before
+                           : none ? (DWORD)MAKELONG(0xFFFF, 0)
+                                  : (DWORD)MAKELONG((WORD)markColumn, (WORD)direction);
+            return now == wanted ? "" : "the sort mark reads back otherwise";
+        };
+        return step;
+    }
     case BRXM_SETEXTENDEDSTYLE: {
         // Mostly the known bits, now and then every bit and a zero mask.
         const uint32_t known = FUZZ_EXTENDED_STYLE_BITS + 1;

@@ -69,6 +69,7 @@ public:
 private:
     FuzzStep standardMessage(HWND tree);
     FuzzStep mouseInput(HWND tree);
+    FuzzStep pointerRest(HWND tree);
     FuzzStep keyInput(HWND tree);
     FuzzStep scrollInput(HWND tree);
     FuzzStep wheelInput(HWND tree);

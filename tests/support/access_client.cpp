@@ -245,18 +245,27 @@ private:
             return;
         }
         std::string wanted;
-        if (id != CHILDID_SELF) {
-            void *columns = nullptr;
-            int columnCount = (int)send(BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
-            for (int c = 1; c < columnCount; ++c) {
-                std::string cell = itemText(id - 1, c);
-                if (cell.empty())
-                    continue;
-                if (!wanted.empty())
-                    wanted += ", ";
-                std::string title = columnTitle(columns, c);
-                wanted += title.empty() ? cell : title + ": " + cell;
-            }
+        void *columns = nullptr;
+        int columnCount = (int)send(BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
+        // The sort mark: the control names the sorted column, the items'
+        // descriptions follow its title with the direction.
+        DWORD mark = (DWORD)send(BRXM_GETSORTMARK);
+        int sorted = BRXSORTMARK_COLUMN(mark);
+        std::string direction = BRXSORTMARK_DIRECTION(mark) == BRXSORTMARK_ASCENDING ? "ascending" : "descending";
+        if (id == CHILDID_SELF && sorted >= 0) {
+            std::string title = columnTitle(columns, sorted);
+            wanted = "Sorted by " + (title.empty() ? "column " + std::to_string(sorted + 1) : title) + ", " + direction;
+        }
+        for (int c = 1; id != CHILDID_SELF && c < columnCount; ++c) {
+            std::string cell = itemText(id - 1, c);
+            if (cell.empty())
+                continue;
+            if (!wanted.empty())
+                wanted += ", ";
+            std::string title = columnTitle(columns, c);
+            if (!title.empty() && c == sorted)
+                title += " (sorted " + direction + ")";
+            wanted += title.empty() ? cell : title + ": " + cell;
         }
         checkText(got, result, wanted, what);
     }

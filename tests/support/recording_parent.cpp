@@ -77,7 +77,7 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
             if (onNotification)
                 onNotification(n);
         } else {
-            other.push_back({message, wParam, lParam});
+            other.push_back({message, wParam, lParam, {}});
         }
         return 0;
     case WM_CTLCOLORLISTBOX:
@@ -114,7 +114,9 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORMSGBOX:
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
-        other.push_back({message, wParam, lParam});
+        other.push_back({message, wParam, lParam, {}});
+        if (message == WM_NOTIFY && lParam && recordNotifyHeaders)
+            other.back().header = *(const NMHDR *)lParam;
         return passedOnAnswer;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -20,6 +20,9 @@ struct ReceivedMessage {
     UINT   message;
     WPARAM wParam;
     LPARAM lParam;
+    // WM_NOTIFY with recordNotifyHeaders: the header as it arrived (the
+    // address in lParam does not outlive the message).
+    NMHDR  header;
 };
 
 class RecordingParent {
@@ -60,6 +63,10 @@ public:
 
     // Answer to any other passed-on message (WM_CTLCOLOREDIT and the like).
     LRESULT passedOnAnswer = 0;
+
+    // Copies the header of every WM_NOTIFY, for tests whose notifications
+    // all come from real senders (others pass any value in lParam).
+    bool recordNotifyHeaders = false;
 
 private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -50,6 +50,14 @@ extern "C" {
 #define BRXTREESTYLE_DRAGDROP          0x0010L
 
 /* ------------------------------------------------------------------ */
+/* Extended style bits (BRXM_SETEXTENDEDSTYLE), each off until set.    */
+/* ------------------------------------------------------------------ */
+
+/* Expand buttons, the title row and selected and hot rows drawn with the
+ * system's visual style where the window has a theme. */
+#define BRXTREE_EX_VISUALSTYLES        0x0010L
+
+/* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */
 /* bad argument, 1/0 for yes/no, 0 for option setters.                 */
 /* ------------------------------------------------------------------ */

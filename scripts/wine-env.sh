@@ -18,10 +18,10 @@ BRXTREE_DPI_KEY='HKCU\Control Panel\Desktop'
 brxtree_set_dpi() {
     local saved="$WINEPREFIX/.brxtree-dpi-saved"
     local previous
-    previous="$(wine reg query "$BRXTREE_DPI_KEY" /v LogPixels 2>/dev/null | tr -d '\r' |
+    previous="$( (wine reg query "$BRXTREE_DPI_KEY" /v LogPixels 2>/dev/null || true) | tr -d '\r' |
                 awk '$1 == "LogPixels" { print $3 }')"
     echo "${previous:-none}" > "$saved"
-    wine reg add "$BRXTREE_DPI_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wine reg add "$BRXTREE_DPI_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 || true
 }
 
 brxtree_restore_dpi() {
@@ -30,9 +30,9 @@ brxtree_restore_dpi() {
     local previous
     previous="$(cat "$saved")"
     if [ "$previous" = none ]; then
-        wine reg delete "$BRXTREE_DPI_KEY" /v LogPixels /f >/dev/null 2>&1
+        wine reg delete "$BRXTREE_DPI_KEY" /v LogPixels /f >/dev/null 2>&1 || true
     else
-        wine reg add "$BRXTREE_DPI_KEY" /v LogPixels /t REG_DWORD /d "$((previous))" /f >/dev/null 2>&1
+        wine reg add "$BRXTREE_DPI_KEY" /v LogPixels /t REG_DWORD /d "$((previous))" /f >/dev/null 2>&1 || true
     fi
     rm -f "$saved"
 }

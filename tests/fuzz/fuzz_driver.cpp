@@ -13,6 +13,7 @@
 #include "fuzz_names.h"
 #include "message_generator.h"
 #include "paint/gdi_objects.h"
+#include "paint/themes.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ public:
         setFuzzCompareRandom(&rng);
         setFuzzPaintSources(&rng, &resources);
         gdiBase = gdiLiveObjects();
+        themeBase = themeLiveHandles();
         accessCallsBase = fuzzAccessClientCalls();
         blocksBase = memoryLiveBlocks();
     }
@@ -111,6 +113,7 @@ private:
     long heapCheckEvery;
     HWND tree = nullptr;
     long gdiBase = 0;
+    long themeBase = 0;
     long accessCallsBase = 0;
     long blocksBase = 0;
 };
@@ -122,8 +125,9 @@ void Run::record(const std::string &line)
         printf("%s\n", line.c_str());
 }
 
-// What the controls left when none is left: memory blocks and GDI
-// objects of their own, and damage to the application's objects.
+// What the controls left when none is left: memory blocks, GDI objects
+// and theme handles of their own, and damage to the application's
+// objects.
 std::string Run::leftBehind()
 {
     ++figures.leakChecks;
@@ -131,6 +135,8 @@ std::string Run::leftBehind()
         return std::to_string(memoryLiveBlocks() - blocksBase) + " memory blocks left after the controls went";
     if (gdiLiveObjects() != gdiBase)
         return std::to_string(gdiLiveObjects() - gdiBase) + " GDI objects left after the controls went";
+    if (themeLiveHandles() != themeBase)
+        return std::to_string(themeLiveHandles() - themeBase) + " theme handles left after the controls went";
     return resources.damaged();
 }
 
@@ -310,7 +316,7 @@ std::string FuzzFigures::describe() const
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
              "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
              "accessibility object; %ld heap validations, "
-             "%ld checks that the controls left no memory block or GDI object",
+             "%ld checks that the controls left no memory block, GDI object or theme handle",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
              unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, heapValidations,
              leakChecks);

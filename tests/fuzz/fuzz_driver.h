@@ -23,7 +23,7 @@ struct FuzzFigures {
     long gdiFailuresArmed = 0;
     long accessibilityCalls = 0;      // calls of the control's accessibility object
     long heapValidations = 0;
-    long leakChecks = 0;              // every block and GDI object gone with the controls
+    long leakChecks = 0;              // every block, GDI object and theme handle gone with the controls
 
     void add(const FuzzFigures &other);
     std::string describe() const;

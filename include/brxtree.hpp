@@ -491,7 +491,7 @@ public:
     // BRXTREE_EX_VISUALSTYLES alone, leaving the other extended bits.
     void SetVisualStyles(bool on)
     {
-        BrxTree_SetExtendedStyle(hwnd_, BRXTREE_EX_VISUALSTYLES, on ? BRXTREE_EX_VISUALSTYLES : 0);
+        (void)BrxTree_SetExtendedStyle(hwnd_, BRXTREE_EX_VISUALSTYLES, on ? BRXTREE_EX_VISUALSTYLES : 0);
     }
     bool GetVisualStyles() const { return (BrxTree_GetExtendedStyle(hwnd_) & BRXTREE_EX_VISUALSTYLES) != 0; }
     bool GetShowItemBitmaps() const { return BrxTree_GetShowItemBitmaps(hwnd_) != FALSE; }

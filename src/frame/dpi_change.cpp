@@ -49,6 +49,10 @@ void onDpiChanged(TreeControl *tc, const RECT *suggested)
     tc->gap = tc->fontMetrics.tmAveCharWidth / 2;
     if (hasExtendedStyle(tc, BRXTREE_EX_VISUALSTYLES))
         refreshThemes(tc);
+    // Each recomputation may end a child window first, and the parent may
+    // destroy the control meanwhile.
+    if (tc->destroyed)
+        return;
     recalcRowHeight(tc);
     if (tc->destroyed)
         return;

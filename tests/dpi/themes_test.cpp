@@ -31,26 +31,13 @@ TEST_F(DpiTest, TheGlyphsAndTitleItemsAreTheThemesForTheWindowsDpi)
     ASSERT_NE(theme, nullptr);
     SIZE glyph = {};
     ASSERT_EQ(GetThemePartSize(theme, nullptr, TVP_GLYPH, GLPS_CLOSED, nullptr, TS_DRAW, &glyph), S_OK);
-    int stripWidth = tc()->buttonBitmapInfo.bmWidth / 4, square = tc()->buttonBitmapInfo.bmHeight;
-    ASSERT_LE(glyph.cx, square);
-    EXPECT_EQ(imageWidth(tc()), stripWidth);
+    ASSERT_LE(glyph.cx, tc()->buttonBitmapInfo.bmHeight);
+    EXPECT_EQ(imageWidth(tc()), tc()->buttonBitmapInfo.bmWidth / 4);
     PrintedImage image(tree);
-    for (int row : {0, 2}) {
-        int left = tc()->gap, top = buttonTop(row);
-        Canvas expected(image.width(), image.height(), tc()->treeBackColor);
-        RECT at = {left + stripWidth - square + (square - glyph.cx) / 2, top + (square - glyph.cy) / 2, 0, 0};
-        at.right = at.left + glyph.cx;
-        at.bottom = at.top + glyph.cy;
-        DrawThemeBackground(theme, expected.dc(), TVP_GLYPH, row == 0 ? GLPS_OPENED : GLPS_CLOSED, &at, nullptr);
-        int differing = 0, inked = 0;
-        for (int y = top; y < top + square; ++y)
-            for (int x = left; x < left + stripWidth; ++x) {
-                differing += image.at(x, y) != expected.at(x, y);
-                inked += image.at(x, y) != tc()->treeBackColor;
-            }
-        EXPECT_EQ(differing, 0) << "row " << row;
-        EXPECT_GT(inked, glyph.cx) << "row " << row;
-    }
+    EXPECT_EQ(rootGlyphDifferences(image, theme, 0, GLPS_OPENED), 0);
+    EXPECT_EQ(rootGlyphDifferences(image, theme, 2, GLPS_CLOSED), 0);
+    RECT cell = {tc()->gap, buttonTop(2), tc()->gap + imageWidth(tc()), buttonTop(2) + buttonHeight(tc())};
+    EXPECT_GT(findInk(pixels(image), cell, tc()->treeBackColor).right - tc()->gap, glyph.cx / 2) << "a glyph is drawn";
     CloseThemeData(theme);
 
     HTHEME header = openForDpi(tree, L"HEADER", windowDpi());

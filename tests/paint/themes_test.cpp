@@ -130,21 +130,9 @@ TEST_F(ThemesTest, TheBitDrawsTheTreeViewsGlyphsAndTheHeadersItems)
     ASSERT_NE(treeTheme, nullptr);
     SIZE glyph = {};
     ASSERT_EQ(GetThemePartSize(treeTheme, nullptr, TVP_GLYPH, GLPS_CLOSED, nullptr, TS_DRAW, &glyph), S_OK);
-    int stripWidth = tc()->buttonBitmapInfo.bmWidth / 4, square = tc()->buttonBitmapInfo.bmHeight;
-    ASSERT_LE(glyph.cx, square);
-    for (int row : {0, 2}) {
-        int left = tc()->gap, top = buttonTop(row);
-        Canvas expected(image.width(), image.height(), tc()->treeBackColor);
-        RECT at = {left + stripWidth - square + (square - glyph.cx) / 2, top + (square - glyph.cy) / 2, 0, 0};
-        at.right = at.left + glyph.cx;
-        at.bottom = at.top + glyph.cy;
-        DrawThemeBackground(treeTheme, expected.dc(), TVP_GLYPH, row == 0 ? GLPS_OPENED : GLPS_CLOSED, &at, nullptr);
-        int differing = 0;
-        for (int y = top; y < top + square; ++y)
-            for (int x = left; x < left + stripWidth; ++x)
-                differing += image.at(x, y) != expected.at(x, y);
-        EXPECT_EQ(differing, 0) << "row " << row;
-    }
+    ASSERT_LE(glyph.cx, tc()->buttonBitmapInfo.bmHeight);
+    EXPECT_EQ(rootGlyphDifferences(image, treeTheme, 0, GLPS_OPENED), 0);
+    EXPECT_EQ(rootGlyphDifferences(image, treeTheme, 2, GLPS_CLOSED), 0);
     CloseThemeData(treeTheme);
 
     // The titles: normal, pressed, hot, and normal right of the last one.

@@ -16,7 +16,7 @@ INT_PTR handleFor(LPCWSTR className)
         return TREE_HANDLE;
     if (name == L"HEADER")
         return HEADER_HANDLE;
-    return name == L"LISTVIEW" ? LIST_HANDLE : 0;
+    return name == L"LISTVIEW" ? (INT_PTR)LIST_HANDLE : 0;
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ public:
         int phase = 0;
         for (size_t i = 1; i < points.size(); ++i) {
             if (i > 1 && isOn(phase))
-                fillBand(p[i - 1].x, p[i - 1].y, p[i - 1].x + 1, p[i - 1].y + 1);
+                fillBand(p[i - 1].x, p[i - 1].y, p[i - 1].x + 1, p[i - 1].y + 1, true, true);
             phase = segmentBands(p[i - 1], p[i], phase);
         }
     }
@@ -148,24 +148,25 @@ private:
             if (isOn(phase + k)) {
                 int x1 = a.x + dx * k, y1 = a.y + dy * k;
                 int x2 = a.x + dx * (k + run - 1), y2 = a.y + dy * (k + run - 1);
-                fillBand(x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, (x1 > x2 ? x1 : x2) + 1, (y1 > y2 ? y1 : y2) + 1);
+                fillBand(x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, (x1 > x2 ? x1 : x2) + 1, (y1 > y2 ? y1 : y2) + 1,
+                         dy != 0, dx != 0);
             }
             k += run;
         }
         return phase + length;
     }
     // The pixels [left, right) x [top, bottom) of a one-pixel line, made
-    // one line wide across it: a run along x widens in y and the other way
-    // round, a single pixel into a square.
-    void fillBand(int left, int top, int right, int bottom)
+    // one line wide across it (a run along x widens in y, one along y in
+    // x, a corner both ways).
+    void fillBand(int left, int top, int right, int bottom, bool widenX, bool widenY)
     {
         int half = width / 2;
         RECT band = {left, top, right, bottom};
-        if (right - left == 1) {
+        if (widenX) {
             band.left -= half;
             band.right = band.left + width;
         }
-        if (bottom - top == 1) {
+        if (widenY) {
             band.top -= half;
             band.bottom = band.top + width;
         }

@@ -94,6 +94,12 @@ TEST_F(DpiTest, DottedLinesOfADisabledControlHaveDashesOfTheDpi)
     EXPECT_GE(complete, 2);
     PixelRun across = runThrough(image, x, rowTop(3), 1, 0, grey);
     EXPECT_EQ(across.end - across.first, line());
+    // Dots and dashes end where the line ends: the arms stop at the cell
+    // of their item.
+    int junction = treeOrigin(tc()) + 2 * indentStep(tc());
+    for (int row = 2; row <= 4; ++row)
+        for (int armY = rowMid(row) - line() / 2; armY < rowMid(row) - line() / 2 + line(); ++armY)
+            EXPECT_NE(image.at(junction, armY), grey) << "row " << row << ", y " << armY;
 }
 
 TEST_F(DpiTest, SeparatorsAndThreeDFramesAreLinesOfTheDpi)

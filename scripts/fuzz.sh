@@ -106,7 +106,7 @@ import re, sys
 names = ["seeds", "steps", "notifications", "parent reactions", "controls destroyed by the parent",
          "controls made", "allocation failures injected", "messages failed by them",
          "that refused their arguments found to change nothing",
-         "GDI failures armed", "calls of the accessibility object", "heap validations", "checks that the controls left no memory block or GDI object",
+         "GDI failures armed", "calls of the accessibility object", "heap validations", "checks that the controls left no memory block, GDI object or theme handle",
          "failing seeds"]
 totals = dict.fromkeys(names, 0)
 for line in sys.stdin:

@@ -6,9 +6,15 @@
 // Two tree shapes: "balanced" (roots with 9 children of 10 grandchildren
 // each) and "flat" (one root over all other items, the longest way back
 // from a row to its parent).
+//
+// Then paints with nothing of the client area to paint: WM_PAINT after
+// only the scroll bar was invalidated (as when its range changed), alone
+// and as items are appended below the view with redraw on, a paint after
+// each.
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <functional>
 #include <vector>
@@ -108,14 +114,54 @@ Figures measure(HWND parent, int count, const Shape &shape)
     return f;
 }
 
-}  // namespace
+// Microseconds per WM_PAINT of the frame alone, and per item appended
+// below the view with a paint after each.
+struct FramePaints {
+    double framePaint;
+    double appendedItem;
+    double emptyPaint;   // WM_PAINT sent with no update region, in a parent never shown
+};
 
-int main()
+FramePaints measureFramePaints(HWND parent)
 {
-    if (!benchAttachLibrary())
-        return 1;
-    HWND parent = benchCreateParent("paint bench", 500, 700);
+    HWND tree = createTree(parent, 100, flat);
+    UpdateWindow(tree);
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof(info);
+    GetScrollBarInfo(tree, OBJID_VSCROLL, &info);
+    RECT bar = info.rcScrollBar;
+    MapWindowPoints(nullptr, tree, (POINT *)&bar, 2);
+    FramePaints f;
+    const int paints = 2000;
+    double start = benchSeconds();
+    for (int i = 0; i < paints; ++i) {
+        RedrawWindow(tree, &bar, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+        UpdateWindow(tree);
+    }
+    f.framePaint = (benchSeconds() - start) * 1e6 / paints;
+    start = benchSeconds();
+    for (int i = 0; i < paints; ++i) {
+        SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM) "Appended below the view");
+        UpdateWindow(tree);
+    }
+    f.appendedItem = (benchSeconds() - start) * 1e6 / paints;
+    DestroyWindow(tree);
 
+    // Without the system's drawing of the bar: what the control itself
+    // does in such a paint.
+    HWND hidden = benchCreateParent("hidden", 500, 700, false);
+    tree = createTree(hidden, 100, flat);
+    const int sent = 20000;
+    start = benchSeconds();
+    for (int i = 0; i < sent; ++i)
+        SendMessageA(tree, WM_PAINT, 0, 0);
+    f.emptyPaint = (benchSeconds() - start) * 1e6 / sent;
+    DestroyWindow(hidden);
+    return f;
+}
+
+void printFullRepaints(HWND parent)
+{
     printf("Full repaint of a %d x %d control (WM_PRINT into a 32-bit DIB), microseconds per paint\n", WIDTH, HEIGHT);
     struct Named {
         const char *name;
@@ -134,6 +180,24 @@ int main()
         fflush(stdout);
     }
     printf("\nThe sweep includes moving the top index, which walks from item 0 to the top item.\n");
+}
+
+}  // namespace
+
+// --frame: only the paints with nothing of the client area to paint.
+int main(int argc, char **argv)
+{
+    if (!benchAttachLibrary())
+        return 1;
+    HWND parent = benchCreateParent("paint bench", 500, 700);
+    if (argc < 2 || strcmp(argv[1], "--frame") != 0)
+        printFullRepaints(parent);
+
+    FramePaints frame = measureFramePaints(parent);
+    printf("\nWM_PAINT with only the scroll bar to draw (the colours are asked for), microseconds\n");
+    printf("  the frame alone              %8.1f per paint\n", frame.framePaint);
+    printf("  an item appended below view  %8.1f per item, a paint after each\n", frame.appendedItem);
+    printf("  no update region, not shown  %8.2f per paint (the control's own work)\n", frame.emptyPaint);
     DestroyWindow(parent);
     return 0;
 }

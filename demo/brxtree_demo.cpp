@@ -23,6 +23,7 @@
 #include <string>
 
 #include "brxtree.h"
+#include "demo_automation_reader.h"
 #include "demo_bitmaps.h"
 #include "demo_screen_reader.h"
 #include "demo_styles.h"
@@ -110,6 +111,8 @@ int main(int argc, char **argv)
     if (!screenshots.empty() && runStylesSession(screenshots, "visual_") != 0)
         result = 1;
     if (!screenshots.empty() && printScreenReaderView() != 0)
+        result = 1;
+    if (!screenshots.empty() && printAutomationView() != 0)
         result = 1;
 
     if (window) {

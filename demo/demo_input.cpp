@@ -113,6 +113,18 @@ void pressKey(HWND window, WPARAM key)
     SendMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
 
+void typeText(HWND window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        SendMessageA(window, WM_CHAR, (BYTE)*c, 1);
+}
+
+void turnWheel(HWND window, POINT at, int notches)
+{
+    ClientToScreen(window, &at);
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)(notches * WHEEL_DELTA)), MAKELPARAM(at.x, at.y));
+}
+
 bool moveCaretWithKeys(brxtree::Tree tree, int item)
 {
     pressKey(tree, VK_HOME);

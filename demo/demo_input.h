@@ -31,6 +31,14 @@ void drag(HWND window, POINT from, POINT to);
 // A key press of the user, sent to the control as the message loop would.
 void pressKey(HWND window, WPARAM key);
 
+// Characters typed by the user, one WM_CHAR each as the message loop
+// delivers them after translating the keys.
+void typeText(HWND window, const char *text);
+
+// Notches of the mouse wheel turned with the pointer at a client point of
+// window (negative: towards the user), as the system delivers them.
+void turnWheel(HWND window, POINT at, int notches);
+
 // Moves the caret to item with Home and Down keys; false when it did not
 // get there.
 bool moveCaretWithKeys(brxtree::Tree tree, int item);

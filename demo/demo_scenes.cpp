@@ -4,7 +4,7 @@
 namespace {
 
 const SceneInfo SCENES[SCENE_COUNT] = {
-    {"tree", "Tree: click a button, press keypad + / - or Enter, drag an item onto another"},
+    {"tree", "Tree: click a button, keypad + / -, Enter, Left / Right, type a name, drag an item"},
     {"columns", "Columns: drag the edge of a title to resize, press a title to sort"},
     {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
     {"three_d", "3-D look with row separators; the pressed title sorts"},
@@ -138,11 +138,8 @@ void fill(brxtree::Tree tree, const std::vector<Row> &rows, int columnCount, con
         tree.SetItemData(index, index + 1);
         if (row.level)
             tree.SetLevel(index, row.level);
-        for (int c = 1; c < columnCount; ++c) {
-            tree.SetTextColumn(c);
-            tree.SetText(index, row.texts[c]);
-        }
-        tree.SetTextColumn(0);
+        for (int c = 1; c < columnCount; ++c)
+            tree.SetCellText(index, c, row.texts[c]);
         if (row.flags & PICTURE)
             tree.SetLabelBitmap(index, bitmaps.picture);
         if (row.flags & FOLDER)
@@ -206,6 +203,9 @@ brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoB
     switch (kind) {
     case SCENE_TREE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_DRAGDROP, id, font, bitmaps);
+        // Left and Right open and close folders, and typing a name goes
+        // to it, as in the system's trees.
+        tree.SetExtendedStyle(BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD, BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD);
         fill(tree, TREE_ROWS, 1, bitmaps);
         break;
     case SCENE_COLUMNS:

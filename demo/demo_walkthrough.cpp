@@ -299,6 +299,69 @@ void useUnicodeTree()
     report(saveDialog(unicodeWindow(), directory + "/unicode_sorted.png"), "unicode_sorted.png");
 }
 
+// The tree keys and type-ahead, which the tree's extended style turns on,
+// and the mouse wheel: a user opens two folders with the keys, reaches
+// items by typing their names, and scrolls the longer list with the wheel.
+void useTreeKeysTypeAheadAndWheel()
+{
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
+    heading("Tree keys, type-ahead and the mouse wheel on the tree:");
+    SetFocus(tree);
+    int documents = findItem(tree, "Documents");
+    printf(" type 'doc', Right to open 'Documents', Right into it, Backspace back to it:\n");
+    typeText(tree, "doc");
+    expect(tree.GetCaretIndex() == documents, "typing 'doc' reaches 'Documents'");
+    pressKey(tree, VK_RIGHT);
+    expect(tree.IsExpanded(documents), "Right opens 'Documents'");
+    pressKey(tree, VK_RIGHT);
+    expect(tree.GetCaretIndex() == documents + 1, "Right again goes to its first child");
+    pressKey(tree, VK_BACK);
+    expect(tree.GetCaretIndex() == documents, "Backspace goes back to 'Documents'");
+    int garden = findItem(tree, "Garden");
+    printf(" type 'gar' after a pause, Right to open 'Garden', Right into it, Left back to 'Garden':\n");
+    Sleep(2 * GetDoubleClickTime() + 50);
+    typeText(tree, "gar");
+    pressKey(tree, VK_RIGHT);
+    expect(tree.GetCaretIndex() == garden && tree.IsExpanded(garden), "'Garden' is reached and opened");
+    pressKey(tree, VK_RIGHT);
+    expect(itemText(tree, tree.GetCaretIndex()) == "Roses.png", "Right goes to 'Roses.png'");
+    pressKey(tree, VK_LEFT);
+    expect(tree.GetCaretIndex() == garden, "Left on a file goes to its folder");
+    shootPane(SCENE_TREE, "tree_keys.png");
+
+    printf(" type '2' twice after a pause: the repeated character goes from '2023' on to '2024':\n");
+    Sleep(2 * GetDoubleClickTime() + 50);
+    typeText(tree, "2");
+    expect(itemText(tree, tree.GetCaretIndex()) == "2023", "'2' reaches '2023'");
+    typeText(tree, "2");
+    expect(itemText(tree, tree.GetCaretIndex()) == "2024", "'2' again reaches '2024'");
+    printf(" type 'con' after a pause: 'Concert.mp3':\n");
+    Sleep(2 * GetDoubleClickTime() + 50);
+    typeText(tree, "con");
+    int concert = findItem(tree, "Concert.mp3");
+    expect(tree.GetCaretIndex() == concert && tree.GetCurSel() == concert, "'Concert.mp3' is the caret and selected");
+    shootPane(SCENE_TREE, "tree_typeahead.png");
+
+    printf(" the wheel turned one notch towards the user over the rows, then back:\n");
+    pressKey(tree, VK_HOME);
+    std::optional<RECT> row = tree.GetItemRect(tree.GetTopIndex());
+    POINT over = {row ? row->left + 40 : 40, row ? row->bottom : 20};
+    turnWheel(tree, over, -1);
+    int top = tree.GetTopIndex();
+    expect(top > 0, "the rows scrolled up under the pointer");
+    expect(tree.GetCaretIndex() == 0, "the caret stays on the first item");
+    shootPane(SCENE_TREE, "tree_wheel.png");
+    turnWheel(tree, over, 1);
+    expect(tree.GetTopIndex() == 0, "the wheel turned back scrolls back to the top");
+
+    // The tree as it was for the screen reader that comes next.
+    for (int folder : {garden, documents}) {
+        moveCaretWithKeys(tree, folder);
+        pressKey(tree, VK_LEFT);
+    }
+    expect(!tree.IsExpanded(documents) && !tree.IsExpanded(garden), "Left closes the two folders again");
+}
+
 }  // namespace
 
 int runWalkthrough(const std::string &dir)
@@ -314,6 +377,7 @@ int runWalkthrough(const std::string &dir)
     useTitles();
     useOptionsDialog();
     useUnicodeTree();
+    useTreeKeysTypeAheadAndWheel();
     settle();
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
     return problems;

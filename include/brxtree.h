@@ -50,12 +50,18 @@ extern "C" {
 #define BRXTREESTYLE_DRAGDROP          0x0010L
 
 /* ------------------------------------------------------------------ */
-/* Extended style bits (BRXM_SETEXTENDEDSTYLE), each off until set.    */
+/* Extended style bits (BRXM_SETEXTENDEDSTYLE): behaviours beside the  */
+/* classic ones, each off until the application turns it on.          */
 /* ------------------------------------------------------------------ */
 
+/* Left, Right and Backspace move through the tree: Right opens a      */
+/* folder or enters it, Left closes it or goes to the parent.          */
+#define BRXTREE_EX_TREEKEYS  0x0001L
+/* Typed characters move to the next item whose text begins with them. */
+#define BRXTREE_EX_TYPEAHEAD 0x0002L
 /* Expand buttons, the title row and selected and hot rows drawn with the
  * system's visual style where the window has a theme. */
-#define BRXTREE_EX_VISUALSTYLES        0x0010L
+#define BRXTREE_EX_VISUALSTYLES 0x0010L
 
 /* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */
@@ -152,6 +158,7 @@ extern "C" {
 #define BRXM_GETCELLRECT           (WM_USER + 105)
 #define BRXM_SETEXTENDEDSTYLE      (WM_USER + 106)
 #define BRXM_GETEXTENDEDSTYLE      (WM_USER + 107)
+#define BRXM_FINDTEXT              (WM_USER + 110)
 
 /* Relation codes of BRXM_GETSIBLING (lParam). */
 #define BRXSIBLING_FIRST    1
@@ -625,6 +632,10 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 #define BrxTree_GetExtendedStyle(hwnd) \
     ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETEXTENDEDSTYLE, 0, 0))
 
+/* Searching */
+#define BrxTree_FindText(hwnd, after, text) \
+    BRXTREE_SENDINT_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCSTR)(text))
+
 /* The wide forms: texts, title buffers, column records and callbacks of
  * controls of the wide classes. Lengths and sizes count UTF-16 units. */
 #define BrxTree_AddItemW(hwnd, text) \
@@ -647,6 +658,8 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
     BRXTREE_SENDBOOLW_(hwnd, BRXM_SETPAINTCALLBACK, 0, (const TreePaintCallbackW *)(record))
 #define BrxTree_SortChildrenW(hwnd, parent, compare) \
     BRXTREE_SENDBOOLW_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProcW)(compare))
+#define BrxTree_FindTextW(hwnd, after, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCWSTR)(text))
 
 /* ------------------------------------------------------------------ */
 /* Decoding WM_COMMAND from a tree control, and its click codes.       */

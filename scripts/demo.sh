@@ -10,6 +10,7 @@
 #
 # DIR is where the screenshots go (default out/screenshots). The window
 # opens when DISPLAY is set, unless --headless or BRXTREE_HEADLESS=1.
+# Prints a line per step and the progress of the build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/out/screenshots"
@@ -23,7 +24,9 @@ for arg in "$@"; do
 done
 [ -n "${DISPLAY:-}" ] || headless=1
 
+echo "== demo.sh: building the 32-bit control and the demo, then playing a user's session"
 "$root/scripts/build.sh" i686
+echo "== Wine: preparing the prefix and starting the server"
 . "$root/scripts/wine-env.sh"
 brxtree_prepare_prefix
 brxtree_start_wineserver
@@ -47,6 +50,8 @@ for dpi in 96 144 192; do
     brxtree_restore_dpi
     [ "$status" = 0 ] || exit "$status"
 done
+echo
+echo "== Checking the screenshots"
 python3 "$root/demo/check_png.py" "$dir"/*.png
 
 if [ "$headless" = 1 ]; then

@@ -8,7 +8,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Programs that see another Windows version: name=version.
-BRXTREE_VERSION_OVERRIDES="items_win98_tests.exe=win98 library_win98_tests.exe=win98 library_win31_tests.exe=win31"
+BRXTREE_VERSION_OVERRIDES="items_win98_tests.exe=win98 input_win98_tests.exe=win98 library_win98_tests.exe=win98 library_win31_tests.exe=win31"
 
 # The DPI of the prefix (HKCU\Control Panel\Desktop\LogPixels), set for
 # one program by scripts/run-at-dpi.sh. The value it replaced is kept in a

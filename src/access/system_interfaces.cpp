@@ -7,9 +7,8 @@ typedef HRESULT(WINAPI *CreateStdAccessibleObjectProc)(HWND, LONG, REFIID, void 
 typedef BSTR(WINAPI *SysAllocStringLenProc)(const OLECHAR *, UINT);
 typedef HRESULT(WINAPI *CoDisconnectObjectProc)(IUnknown *, DWORD);
 
-// The address of an export of a library, loaded on the first call and
-// kept loaded for the rest of the process. Threads that race here load
-// the same module and store the same address.
+}  // namespace
+
 FARPROC libraryEntry(const char *library, const char *name, FARPROC *cache)
 {
     FARPROC entry = (FARPROC)InterlockedCompareExchangePointer((void **)cache, nullptr, nullptr);
@@ -22,6 +21,8 @@ FARPROC libraryEntry(const char *library, const char *name, FARPROC *cache)
     InterlockedExchangePointer((void **)cache, (void *)entry);
     return entry;
 }
+
+namespace {
 
 FARPROC lresultFromObjectEntry;
 FARPROC createStdAccessibleObjectEntry;

@@ -8,6 +8,12 @@
 #include <windows.h>
 #include <ole2.h>
 
+// The address of an export of a library, loaded on the first call and
+// kept loaded for the rest of the process; null when either is missing.
+// cache holds the address found. Threads that race here load the same
+// module and store the same address.
+FARPROC libraryEntry(const char *library, const char *name, FARPROC *cache);
+
 // LresultFromObject; 0 when the accessibility library is missing.
 LRESULT systemLresultFromObject(REFIID riid, WPARAM wParam, IUnknown *object);
 

@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "access/access_object.h"
+#include "automation/automation_root.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
 #include "input/mouse_mode.h"
@@ -114,6 +115,7 @@ void releaseContents(TreeControl *tc)
         return;
     tc->contentsReleased = 1;
     disconnectAccessible(tc);
+    disconnectAutomation(tc);
     resetContent(tc);
     if (tc->defaultButtonBitmap) {
         if (tc->buttonBitmap == tc->defaultButtonBitmap)
@@ -129,6 +131,7 @@ void releaseContents(TreeControl *tc)
 void onDestroy(TreeControl *tc)
 {
     disconnectAccessible(tc);
+    disconnectAutomation(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
     // Destroyed from inside one of its own messages (a parent acting on a

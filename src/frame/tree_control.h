@@ -7,8 +7,10 @@
 #include <windows.h>
 #include <stddef.h>
 #include "access/access_state.h"
+#include "automation/automation_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
+#include "input/type_ahead_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
@@ -36,7 +38,7 @@ class HeldIndex;
 // control had when the record was made.
 struct TreeItem {
     WORD    level;
-    WORD    reserved;
+    WORD    reserved;      // ITEM_HAS_AUTOMATION_ID (automation/item_ids.h)
     DWORD   flags;
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
@@ -176,6 +178,7 @@ struct TreeControl {
     ItemMemory  itemMemory;
     // What the control keeps for assistive technology.
     AccessState access;
+    AutomationState automation;
     // Set when a window of the wide classes made the record: its texts and
     // titles are UTF-16 (items/text_encoding.h), its default processing
     // and the messages it sends use the W functions.
@@ -183,6 +186,12 @@ struct TreeControl {
     // BRXM_SETEXTENDEDSTYLE's bits (BRXTREE_EX_); 0 at creation, kept by
     // BRXM_RESETCONTENT.
     DWORD       extendedStyle;
+    // What the mouse wheel turned beyond whole steps, vertically (in
+    // 1/WHEEL_DELTA of a row or page) and horizontally (of a pixel).
+    int         wheelRemainder;
+    int         hWheelRemainder;
+    // The characters typed so far under BRXTREE_EX_TYPEAHEAD.
+    TypeAheadState typeAhead;
     // The window's DPI, read at creation and at each DPI change; every
     // length the control chooses itself is scaled to it (paint/dpi.h).
     int         dpi;

@@ -6,6 +6,7 @@
 
 #include "access/access_events.h"
 #include "access/access_object.h"
+#include "automation/automation_calls.h"
 #include "frame/dpi_change.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
@@ -15,7 +16,9 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
+#include "input/mouse_wheel.h"
 #include "input/scrolling.h"
+#include "input/type_ahead.h"
 #include "items/message_table.h"
 #include "paint/geometry.h"
 #include "paint/paint_control.h"
@@ -86,12 +89,15 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MBUTTONUP:      onButtonUp(tc, BUTTON_MIDDLE, wParam, lParam); return 0;
     case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:    return onMouseWheel(tc, message, wParam, lParam);
     case WM_SETCURSOR:      return onSetCursor(tc);
     case WM_CANCELMODE:     EndMouseMode(tc); return 0;
     case WM_CAPTURECHANGED: onCaptureChanged(tc, (HWND)lParam); return 0;
     case WM_TIMER:          onTimer(tc, wParam, lParam); return 0;
     case WM_KEYDOWN:        onKeyDown(tc, wParam); return 0;
-    case WM_CHAR:           return 0;
+    case WM_CHAR:
+    case WM_IME_CHAR:       return onCharacter(tc, message, wParam, lParam);
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
@@ -121,6 +127,8 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     default:
         if (isTreeMessage(message))
             return dispatchTreeMessage(tc, message, wParam, lParam);
+        if (isAutomationCallMessage(message))
+            return runSentAutomationCall(tc, lParam);
         return defaultWindowProc(tc, message, wParam, lParam);
     }
 }

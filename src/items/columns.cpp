@@ -40,7 +40,12 @@ int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
     // Every item has exactly columnCount text slots.
     if (count != tc->columnCount && tc->itemCount >= 1)
         return 0;
-    TreeColumn *array = (TreeColumn *)heapAlloc(sizeof(TreeColumn) * (size_t)count);
+    // A count whose array would pass the largest block is refused before
+    // the application's array is read.
+    size_t bytes;
+    if (!memoryArrayBytes((size_t)count, sizeof(TreeColumn), 0, &bytes))
+        return 0;
+    TreeColumn *array = (TreeColumn *)heapAlloc(bytes);
     if (!array)
         return 0;
     for (int c = 0; c < count; ++c) {

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "automation/item_ids.h"
+#include "automation/item_sets.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/held_index.h"
@@ -10,6 +12,7 @@ namespace {
 
 void freeItemRecord(TreeControl *tc, TreeItem *item)
 {
+    automationRecordFreed(tc, item);
     for (int c = 0; c < tc->columnCount; ++c)
         itemTextFree(tc, item->texts[c]);
     itemBlockFree(tc, item, treeItemSize(tc->columnCount));
@@ -37,8 +40,10 @@ bool reserveSlot(TreeControl *tc)
     if (tc->spareSlots > 0)
         return true;
     int step = arrayStep(tc->itemCount);
-    size_t slots = (size_t)tc->itemCount + (size_t)step;
-    TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
+    size_t bytes;
+    if (!memoryArrayBytes((size_t)tc->itemCount + (size_t)step, sizeof(TreeItem *), 0, &bytes))
+        return false;
+    TreeItem **array = (TreeItem **)heapResize(tc->items, bytes);
     if (!array)
         return false;
     tc->items = array;
@@ -293,6 +298,8 @@ void freeAllItems(TreeControl *tc)
     heapFree(tc->items);
     tc->items = nullptr;
     rowsRelease(tc);
+    forgetAllAutomationIds(tc);
+    releaseItemSets(tc);
     levelsChangedFrom(tc, 0);
 }
 

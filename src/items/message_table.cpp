@@ -1,9 +1,11 @@
 #include "items/message_table.h"
 
 #include "access/access_events.h"
+#include "automation/automation_events.h"
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/extended_style.h"
+#include "items/find_text.h"
 #include "items/horizontal.h"
 #include "items/navigation.h"
 #include "items/options.h"
@@ -28,13 +30,13 @@ const char *textArgument(LPARAM value)
 
 bool isTreeMessage(UINT message)
 {
-    if (message < BRXM_ADDITEM || message > BRXM_GETEXTENDEDSTYLE)
+    if (message < BRXM_ADDITEM || message > BRXM_FINDTEXT)
         return false;
     switch (message) {
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
     case WM_USER + 14: case WM_USER + 16: case WM_USER + 17: case WM_USER + 18:
     case WM_USER + 19: case WM_USER + 76: case WM_USER + 77: case WM_USER + 78:
-    case WM_USER + 79:
+    case WM_USER + 79: case WM_USER + 108: case WM_USER + 109:
         return false;
     default:
         return true;
@@ -57,7 +59,7 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
                                                 flagArgument(HIWORD(lParam)));
     case BRXM_ISITEMENABLED:  return isItemEnabled(tc, index32(wParam));
     case BRXM_ENABLEITEM:     return enableItem(tc, index32(wParam), flagArgument(lParam));
-    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); return 0;
+    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); automationChildrenInvalidated(tc, -1); return 0;
     case BRXM_GETCOUNT:       return tc->itemCount;
 
     // Navigation
@@ -152,6 +154,9 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     // Extended style
     case BRXM_SETEXTENDEDSTYLE: return setExtendedStyle(tc, (DWORD)wParam, (DWORD)lParam);
     case BRXM_GETEXTENDEDSTYLE: return tc->extendedStyle;
+
+    // Searching
+    case BRXM_FINDTEXT:       return findText(tc, index32(wParam), textArgument(lParam));
 
     default:
         return defaultWindowProc(tc, message, wParam, lParam);

@@ -198,6 +198,11 @@ int selItemRange(TreeControl *tc, int select, int first, int last)
     return 0;
 }
 
+void scrollItemIntoView(TreeControl *tc, int index)
+{
+    scrollCaretIntoView(tc, index);
+}
+
 int getSelCount(const TreeControl *tc)
 {
     if (!multipleSelection(tc))

@@ -4,10 +4,13 @@ namespace {
 
 long liveObjects = 0;
 long failCountdown[GDI_KIND_COUNT] = {};
+unsigned failingKinds = 0;
 
 // False when the test seam makes this creation fail.
 bool mayCreate(GdiKind kind)
 {
+    if (failingKinds & (1u << kind))
+        return false;
     if (failCountdown[kind] > 0 && --failCountdown[kind] == 0)
         return false;
     return true;
@@ -69,4 +72,9 @@ long gdiLiveObjects()
 void gdiFailCreation(GdiKind kind, long k)
 {
     failCountdown[kind] = k > 0 ? k : 0;
+}
+
+void gdiFailEveryCreation(unsigned kinds)
+{
+    failingKinds = kinds & GDI_EVERY_KIND;
 }

@@ -26,6 +26,12 @@ long gdiLiveObjects();
 // next one); 0 switches failing off.
 void gdiFailCreation(GdiKind kind, long k);
 
+// Test control: every creation of the kinds in the mask (bits 1 << kind)
+// fails until the mask is 0 again, as when the system's GDI objects run
+// out.
+void gdiFailEveryCreation(unsigned kinds);
+const unsigned GDI_EVERY_KIND = (1u << GDI_KIND_COUNT) - 1;
+
 // Owners that delete their object when they go out of scope.
 template <typename Handle>
 class OwnedObject {

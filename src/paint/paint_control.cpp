@@ -149,8 +149,10 @@ void paintMessage(TreeControl *tc, HDC dc)
     }
     PAINTSTRUCT ps;
     HDC paintDc = BeginPaint(tc->hwnd, &ps);
-    // Only the frame needs painting when a scroll bar waited for it.
-    if (paintDc && !IsRectEmpty(&ps.rcPaint))
+    // Also when only the frame needed painting (a scroll bar that waited
+    // for it, drawn by BeginPaint's WM_NCPAINT): the colours are asked for
+    // at every paint.
+    if (paintDc)
         paintControl(tc, paintDc, &ps.rcPaint);
     EndPaint(tc->hwnd, &ps);
 }
@@ -159,6 +161,9 @@ void paintControl(TreeControl *tc, HDC dc, const RECT *update)
 {
     bool focused = GetFocus() == tc->hwnd;
     if (!refreshColors(tc, dc))
+        return;
+    // An empty update rectangle clips away every pixel the rest would draw.
+    if (update && IsRectEmpty(update))
         return;
     OwnedDC scratch1(gdiCreateCompatibleDC(dc));
     if (!scratch1.get())

@@ -151,12 +151,16 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     RowState state = rowState(tc, index);
     TreeRowPaintInfo info = rowPaintInfo(tc, index, state);
     if (tc->paintCallback) {
+        int columns = tc->columnCount;
         callPaintCallback(tc, &info);
         // The callback may have sent messages that changed the items (or
         // destroyed the control). A row whose item went away shows only
-        // background; the change has invalidated it for the next paint.
+        // background; the change has invalidated it for the next paint. So
+        // does a row whose column count changed (the items were replaced):
+        // a text array the callback handed back has the old count.
         resetAncestorPath(path);
-        if (tc->destroyed || !validIndex(tc, index) || tc->items[index] != item || !isShown(tc, index)) {
+        if (tc->destroyed || !validIndex(tc, index) || tc->items[index] != item || !isShown(tc, index) ||
+            tc->columnCount != columns) {
             fillSolid(dc, row, tc->textBackColor);
             return;
         }

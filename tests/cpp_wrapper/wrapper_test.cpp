@@ -215,6 +215,15 @@ TEST_F(WrapperTest, ExtendedStyleMethods)
     EXPECT_EQ(t.GetExtendedStyle(), 0x0002u);
 }
 
+TEST_F(WrapperTest, FindTextAnswersAnItemOrNone)
+{
+    brxtree::Tree t = wrapped();
+    buildNumberedFolders("beta", "alpha");
+    EXPECT_EQ(t.FindText(-1, "AL"), 2);
+    EXPECT_EQ(t.FindText(2, std::string("al")), 5);
+    EXPECT_EQ(t.FindText(-1, "gamma"), std::nullopt);
+}
+
 TEST_F(WrapperTest, ColumnsWithTheirTitlesInOneCall)
 {
     brxtree::Tree t = wrapped();

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "brxtree.h"
+#include "frame/guard_pages.h"
 #include "frame/memory.h"
 #include "fuzz_log.h"
 #include "fuzz_random.h"
@@ -83,7 +84,9 @@ public:
         gdiBase = gdiLiveObjects();
         themeBase = themeLiveHandles();
         accessCallsBase = fuzzAccessClientCalls();
+        automationCallsBase = fuzzAutomationClientCalls();
         blocksBase = memoryLiveBlocks();
+        guardBase = guardFigures();
     }
 
     ~Run()
@@ -115,7 +118,9 @@ private:
     long gdiBase = 0;
     long themeBase = 0;
     long accessCallsBase = 0;
+    long automationCallsBase = 0;
     long blocksBase = 0;
+    GuardFigures guardBase = {};
 };
 
 void Run::record(const std::string &line)
@@ -223,7 +228,12 @@ std::string Run::step(long number)
             memoryFailAllocation(rng.between(1, 4));
         bool gdiFailure = s.paints && rng.percent(20);
         if (gdiFailure) {
-            gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
+            // Now and then every creation of some kinds fails for the
+            // whole paint, as when the system's objects run out.
+            if (rng.percent(25))
+                gdiFailEveryCreation(1 + rng.below(GDI_EVERY_KIND));
+            else
+                gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
             ++figures.gdiFailuresArmed;
         }
         long paintChanges = fuzzPaintChanges();
@@ -232,6 +242,7 @@ std::string Run::step(long number)
         memoryFailAllocation(0);
         for (int kind = 0; kind < GDI_KIND_COUNT; ++kind)
             gdiFailCreation((GdiKind)kind, 0);
+        gdiFailEveryCreation(0);
         if (failed)
             ++figures.allocationFailures;
         // The parent, or the paint callback, changed the control meanwhile.
@@ -286,6 +297,10 @@ std::string Run::finish()
     figures.parentReactions = parent.reactions;
     figures.destroyedByParent = parent.destructions;
     figures.accessibilityCalls = fuzzAccessClientCalls() - accessCallsBase;
+    figures.automationCalls = fuzzAutomationClientCalls() - automationCallsBase;
+    GuardFigures guard = guardFigures();
+    figures.guardedAllocations = guard.guarded - guardBase.guarded;
+    figures.unguardedAllocations = guard.unguarded - guardBase.unguarded;
     return problem;
 }
 
@@ -304,8 +319,11 @@ void FuzzFigures::add(const FuzzFigures &other)
     unchangedAfterRefusal += other.unchangedAfterRefusal;
     gdiFailuresArmed += other.gdiFailuresArmed;
     accessibilityCalls += other.accessibilityCalls;
+    automationCalls += other.automationCalls;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
+    guardedAllocations += other.guardedAllocations;
+    unguardedAllocations += other.unguardedAllocations;
 }
 
 std::string FuzzFigures::describe() const
@@ -315,12 +333,18 @@ std::string FuzzFigures::describe() const
              "%ld seeds, %ld steps; %ld notifications, %ld parent reactions, %ld controls destroyed by the parent, "
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
              "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
-             "accessibility object; %ld heap validations, "
+             "accessibility object, %ld calls of the automation provider; %ld heap validations, "
              "%ld checks that the controls left no memory block, GDI object or theme handle",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
-             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, heapValidations,
-             leakChecks);
-    return out;
+             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, automationCalls,
+             heapValidations, leakChecks);
+    std::string text = out;
+    if (GUARD_PAGES_BUILD) {
+        snprintf(out, sizeof(out), "; %lld allocations before guard pages, %lld beyond the guard limit",
+                 guardedAllocations, unguardedAllocations);
+        text += out;
+    }
+    return text;
 }
 
 const char *fuzzBuildName()
@@ -328,6 +352,8 @@ const char *fuzzBuildName()
 #ifdef __clang__
     return sizeof(void *) == 8 ? "clang-x86_64" : "clang-i686";
 #else
+    if (GUARD_PAGES_BUILD)
+        return sizeof(void *) == 8 ? "x86_64-guard" : "i686-guard";
     return sizeof(void *) == 8 ? "x86_64" : "i686";
 #endif
 }

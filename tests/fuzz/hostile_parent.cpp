@@ -66,7 +66,9 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
             onNotification(HIWORD(wParam));
         return 0;
     case WM_VKEYTOITEM:
-        // The key comes to the parent before the control acts on it.
+    case WM_CHARTOITEM:
+        // The key or character comes to the parent before the control acts
+        // on it.
         onNotification(-1);
         return keyAnswer();
     case WM_CTLCOLORLISTBOX:

@@ -18,6 +18,20 @@
 #include "fuzz_step.h"
 #include "fuzz_text.h"
 
+// The messages of the control's table that treeMessage draws from: every
+// number from the first to the last, the gaps between included (and now
+// and then other numbers of WM_USER + n). The fuzzer's test checks that
+// every BRXM_ message of brxtree.h lies in the range and is generated: a
+// message added to the header is added here, with its arguments in
+// treeMessage and its name in fuzz_names.cpp.
+const UINT FUZZ_FIRST_MESSAGE = BRXM_ADDITEM;
+const UINT FUZZ_LAST_MESSAGE = BRXM_FINDTEXT;
+
+// The extended-style bits BRXM_SETEXTENDEDSTYLE mostly sets and clears
+// (0 .. this mask); the test checks that every BRXTREE_EX_ bit of the
+// header is among them.
+const DWORD FUZZ_EXTENDED_STYLE_BITS = 0x7F;
+
 // What the generator reads from the control before it makes a step, so
 // that most arguments land near the items, columns and rows there are.
 struct ControlFacts {
@@ -58,10 +72,13 @@ private:
     FuzzStep mouseInput(HWND tree);
     FuzzStep keyInput(HWND tree);
     FuzzStep scrollInput(HWND tree);
+    FuzzStep wheelInput(HWND tree);
+    FuzzStep characterInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep displayChange(HWND tree);
     FuzzStep itemBurst(HWND tree);
     FuzzStep accessClient(HWND tree);
+    FuzzStep automationClient(HWND tree);
 
     // A message that takes a text, which it copies and may fail to copy for
     // want of memory: the text in the control's encoding, a random one or
@@ -75,8 +92,10 @@ private:
     const FuzzResources &objects;
 };
 
-// Calls of the accessibility object that the steps made so far.
+// Calls of the accessibility object and of the automation provider that
+// the steps made so far.
 long fuzzAccessClientCalls();
+long fuzzAutomationClientCalls();
 
 // A step that sends one message and checks nothing beyond the invariants.
 FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);

@@ -33,6 +33,7 @@ RecordingParent::RecordingParent(int width, int height)
 RecordingParent::~RecordingParent()
 {
     onNotification = nullptr;
+    onVKey = nullptr;
     DestroyWindow(window);
     pumpMessages();
 }
@@ -50,6 +51,7 @@ void RecordingParent::clear()
     received.clear();
     other.clear();
     vkeyRequests.clear();
+    charRequests.clear();
     ctlColorRequests = 0;
 }
 
@@ -88,7 +90,12 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_VKEYTOITEM:
         vkeyRequests.push_back(wParam);
+        if (onVKey)
+            onVKey();
         return vkeyAnswer;
+    case WM_CHARTOITEM:
+        charRequests.push_back(wParam);
+        return charAnswer;
     default:
         break;
     }
@@ -105,7 +112,8 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORMSGBOX:
-    case WM_CHARTOITEM:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
         other.push_back({message, wParam, lParam});
         return passedOnAnswer;
     default:

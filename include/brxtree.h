@@ -63,6 +63,9 @@ extern "C" {
 #define BRXTREE_EX_ELLIPSIS  0x0004L
 /* A tooltip shows the whole of a cut text while the pointer rests on it. */
 #define BRXTREE_EX_INFOTIPS  0x0008L
+/* Expand buttons, the title row and selected and hot rows drawn with the
+ * system's visual style where the window has a theme. */
+#define BRXTREE_EX_VISUALSTYLES 0x0010L
 
 /* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */

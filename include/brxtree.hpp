@@ -642,6 +642,12 @@ public:
     // previous extended style.
     DWORD SetExtendedStyle(DWORD mask, DWORD bits) { return BrxTree_SetExtendedStyle(hwnd_, mask, bits); }
     DWORD GetExtendedStyle() const { return BrxTree_GetExtendedStyle(hwnd_); }
+    // BRXTREE_EX_VISUALSTYLES alone, leaving the other extended bits.
+    void SetVisualStyles(bool on)
+    {
+        (void)BrxTree_SetExtendedStyle(hwnd_, BRXTREE_EX_VISUALSTYLES, on ? BRXTREE_EX_VISUALSTYLES : 0);
+    }
+    bool GetVisualStyles() const { return (BrxTree_GetExtendedStyle(hwnd_) & BRXTREE_EX_VISUALSTYLES) != 0; }
     bool GetShowItemBitmaps() const { return BrxTree_GetShowItemBitmaps(hwnd_) != FALSE; }
     // A null set removes it.
     bool SetStateBitmaps(const TreeBitmapSet *set) { return BrxTree_SetStateBitmaps(hwnd_, set) != FALSE; }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The project's main job: builds the control and its demo, prints the
 # console report, plays a user's session with the demo (clicks, keys,
-# drags, title presses, a dialog) with a PNG screenshot after each step,
-# and, when a display is there, opens the demo window.
+# drags, title presses, a dialog, visual styles) with a PNG screenshot
+# after each step, shows the visual-styles window at 96, 144 and 192 DPI
+# (a prefix setting per run), and, when a display is there, opens the
+# demo window.
 #
 #   ./scripts/demo.sh [--headless] [DIR]
 #
@@ -28,7 +30,7 @@ echo "== Wine: preparing the prefix and starting the server"
 . "$root/scripts/wine-env.sh"
 brxtree_prepare_prefix
 brxtree_start_wineserver
-trap brxtree_stop_wineserver EXIT
+trap 'brxtree_restore_dpi; brxtree_stop_wineserver' EXIT
 
 mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
@@ -39,6 +41,15 @@ wine ./sample_report.exe
 echo
 echo "== The demo's configurations"
 wine ./brxtree_demo.exe --screenshots "$(winepath -w "$dir")"
+echo
+echo "== The visual-styles window at three DPIs"
+for dpi in 96 144 192; do
+    brxtree_set_dpi "$dpi"
+    status=0
+    wine ./brxtree_demo.exe --dpi-screenshots "$(winepath -w "$dir")" --expect-dpi "$dpi" || status=$?
+    brxtree_restore_dpi
+    [ "$status" = 0 ] || exit "$status"
+done
 echo
 echo "== Checking the screenshots"
 python3 "$root/demo/check_png.py" "$dir"/*.png

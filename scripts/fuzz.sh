@@ -120,7 +120,7 @@ import re, sys
 names = ["seeds", "steps", "notifications", "parent reactions", "controls destroyed by the parent",
          "controls made", "allocation failures injected", "messages failed by them",
          "that refused their arguments found to change nothing",
-         "GDI failures armed", "calls of the accessibility object", "calls of the automation provider", "heap validations", "checks that the controls left no memory block, GDI object or tooltip",
+         "GDI failures armed", "calls of the accessibility object", "calls of the automation provider", "heap validations", "checks that the controls left no memory block, GDI object, tooltip or theme handle",
          "steps with a tooltip up", "allocations before guard pages", "beyond the guard limit", "failing seeds"]
 totals = dict.fromkeys(names, 0)
 seen = set()

@@ -10,7 +10,10 @@
 #include "items/columns.h"
 #include "items/options.h"
 #include "items/structure.h"
+#include "paint/button_strip.h"
 #include "paint/colors.h"
+#include "paint/dpi.h"
+#include "paint/themes.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -78,6 +81,9 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     tc->pressedColumn = -1;
     tc->resizeColumn = -1;
     tc->sortMarkColumn = -1;
+    tc->hot.item = -1;
+    tc->hot.column = -1;
+    tc->dpi = readWindowDpi(hwnd);
 
     // Every item and every paint needs a column: without memory for the
     // default one the window is not made.
@@ -87,7 +93,7 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     sendMessageAs(tc, hwnd, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FONT), 0);
     setHeaderFont(tc, (HFONT)GetStockObject(SYSTEM_FONT), 0);
 
-    tc->defaultButtonBitmap = LoadBitmapA(libraryInstance, MAKEINTRESOURCEA(IDB_BUTTON_STRIP));
+    tc->defaultButtonBitmap = loadDefaultButtonStrip(tc->dpi, &tc->defaultButtonDrawn);
     tc->resizeCursor = LoadCursorA(libraryInstance, MAKEINTRESOURCEA(IDC_RESIZE_COLUMN));
     setButtonBitmap(tc, tc->defaultButtonBitmap);
     setFlagOption(tc, OPTION_SHOW_BUTTONS, 1);
@@ -116,9 +122,10 @@ void releaseContents(TreeControl *tc)
     if (tc->defaultButtonBitmap) {
         if (tc->buttonBitmap == tc->defaultButtonBitmap)
             tc->buttonBitmap = nullptr;
-        DeleteObject(tc->defaultButtonBitmap);
+        deleteDefaultButtonStrip(tc->defaultButtonBitmap, tc->defaultButtonDrawn);
         tc->defaultButtonBitmap = nullptr;
     }
+    closeThemes(tc);
     releaseBackBrush(tc);
     freeColumns(tc);
 }

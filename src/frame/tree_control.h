@@ -15,6 +15,7 @@
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
+#include "paint/theme_state.h"
 
 // Bits of TreeItem::flags.
 enum : DWORD {
@@ -104,6 +105,7 @@ struct TreeControl {
     HBITMAP     buttonBitmap;
     BITMAP      buttonBitmapInfo;
     HBITMAP     defaultButtonBitmap;
+    int         defaultButtonDrawn;   // drawn for the DPI, not the resource
     int         scrollInProgress;
     int         vScrollOn;
     int         hScrollOn;
@@ -197,6 +199,13 @@ struct TreeControl {
     int         sortMarkDirection;
     // The tooltip of cut texts.
     InfoTipState infoTip;
+    // The window's DPI, read at creation and at each DPI change; every
+    // length the control chooses itself is scaled to it (paint/dpi.h).
+    int         dpi;
+    // The theme handles of BRXTREE_EX_VISUALSTYLES (paint/themes.h), and
+    // the parts under the pointer that they show.
+    ThemeState  themes;
+    HotState    hot;
 };
 
 // The window style, read at the moment of each action.

@@ -7,11 +7,13 @@
 #include "access/access_events.h"
 #include "access/access_object.h"
 #include "automation/automation_calls.h"
+#include "frame/dpi_change.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
 #include "input/auto_scroll.h"
 #include "input/info_tips.h"
+#include "input/hot_tracking.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
@@ -90,7 +92,6 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MBUTTONUP:      onButtonUp(tc, BUTTON_MIDDLE, wParam, lParam); return 0;
     case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
-    case WM_MOUSELEAVE:     infoTipMouseLeave(tc); return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:    return onMouseWheel(tc, message, wParam, lParam);
     case WM_SETCURSOR:      return onSetCursor(tc);
@@ -104,6 +105,12 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
     case WM_GETOBJECT:      return onGetObject(tc, wParam, lParam);
+    case WM_MOUSELEAVE:     onMouseLeave(tc); return 0;
+    case WM_DPICHANGED_AFTERPARENT: onDpiChanged(tc, nullptr); return 0;
+    case WM_DPICHANGED:     return onDpiChangedTopLevel(tc, wParam, lParam);
+    case WM_THEMECHANGED:
+        onThemeChanged(tc);
+        return defaultWindowProc(tc, message, wParam, lParam);
 
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:

@@ -35,13 +35,13 @@ bool loadTooltipClass()
     return true;
 }
 
-void requestMouseLeave(HWND hwnd)
+bool requestMouseLeave(HWND hwnd)
 {
     FARPROC entry = systemEntry("user32.dll", "TrackMouseEvent", &trackMouseEventEntry);
     if (!entry)
-        return;
+        return false;
     TRACKMOUSEEVENT request = {sizeof(request), TME_LEAVE, hwnd, 0};
-    ((TrackMouseEventProc)entry)(&request);
+    return ((TrackMouseEventProc)entry)(&request) != FALSE;
 }
 
 RECT workAreaAt(POINT point)

@@ -1,7 +1,8 @@
 // The system functions that the tooltip of cut texts needs, none of them
 // imported: the tooltip class of the common-controls library, which is
 // loaded on the first need (as the accessibility library is), the
-// notice of the pointer leaving a window, and the work area of a monitor.
+// notice of the pointer leaving a window (which the hot parts of the
+// visual styles use too), and the work area of a monitor.
 #ifndef BRXTREE_TOOLTIP_LIBRARY_H
 #define BRXTREE_TOOLTIP_LIBRARY_H
 
@@ -12,8 +13,8 @@
 bool loadTooltipClass();
 
 // WM_MOUSELEAVE when the pointer leaves the window (TrackMouseEvent);
-// nothing where the system lacks it.
-void requestMouseLeave(HWND hwnd);
+// false, and nothing asked, where the system lacks it.
+bool requestMouseLeave(HWND hwnd);
 
 // The work area of the monitor nearest to the point, or the primary
 // monitor's where the system has no monitor functions.

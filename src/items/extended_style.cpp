@@ -1,6 +1,7 @@
 #include "items/extended_style.h"
 
 #include "paint/geometry.h"
+#include "paint/themes.h"
 
 DWORD setExtendedStyle(TreeControl *tc, DWORD mask, DWORD bits)
 {
@@ -12,5 +13,7 @@ DWORD setExtendedStyle(TreeControl *tc, DWORD mask, DWORD bits)
     // whole window, only when something changed.
     if (tc->extendedStyle != previous && canRedraw(tc))
         InvalidateRect(tc->hwnd, nullptr, FALSE);
+    if ((tc->extendedStyle ^ previous) & BRXTREE_EX_VISUALSTYLES)
+        refreshThemes(tc);
     return previous;
 }

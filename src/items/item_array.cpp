@@ -86,6 +86,7 @@ void shiftIndexesForInsertion(TreeControl *tc, int index)
     followInsertion(&tc->anchorIndex, index);
     followInsertion(&tc->downItem, index);
     followInsertion(&tc->pressedButtonItem, index);
+    followInsertion(&tc->hot.item, index);
     if (LONG *target = trackedDragTarget(tc))
         followInsertion(target, index);
     // In an empty control the caret stays 0 and so names the new item.
@@ -105,6 +106,7 @@ void shiftIndexesForRemoval(TreeControl *tc, int index)
     followRemoval(&tc->anchorIndex, index);
     followRemoval(&tc->downItem, index);
     followRemoval(&tc->pressedButtonItem, index);
+    followRemoval(&tc->hot.item, index);
     if (LONG *target = trackedDragTarget(tc))
         followRemoval(target, index);
     // A caret on the removed item moves to the item before it.
@@ -142,6 +144,7 @@ void forgetItemIndexes(TreeControl *tc)
     tc->caretIndex = 0;
     tc->downItem = -1;
     tc->pressedButtonItem = -1;
+    tc->hot.item = -1;
     if (LONG *target = trackedDragTarget(tc))
         *target = -1;
     dropHeldIndexes(tc);

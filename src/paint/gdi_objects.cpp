@@ -42,6 +42,11 @@ HBRUSH gdiCreateSolidBrush(COLORREF color)
     return mayCreate(GDI_KIND_BRUSH) ? counted(CreateSolidBrush(color)) : nullptr;
 }
 
+HBRUSH gdiCreatePatternBrush(HBITMAP pattern)
+{
+    return mayCreate(GDI_KIND_BRUSH) ? counted(CreatePatternBrush(pattern)) : nullptr;
+}
+
 HPEN gdiCreatePen(int style, int width, COLORREF color)
 {
     return mayCreate(GDI_KIND_PEN) ? counted(CreatePen(style, width, color)) : nullptr;

@@ -13,6 +13,7 @@ HDC     gdiCreateCompatibleDC(HDC dc);
 HBITMAP gdiCreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel);
 HBRUSH  gdiCreateSolidBrush(COLORREF color);
 HPEN    gdiCreatePen(int style, int width, COLORREF color);
+HBRUSH  gdiCreatePatternBrush(HBITMAP pattern);   // of the brush kind
 
 // Both ignore a null handle.
 void gdiDeleteObject(HGDIOBJ object);

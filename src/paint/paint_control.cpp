@@ -2,6 +2,7 @@
 
 #include "items/item_array.h"
 #include "paint/colors.h"
+#include "paint/dpi.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
 #include "paint/header_paint.h"
@@ -185,19 +186,21 @@ void paintControl(TreeControl *tc, HDC dc, const RECT *update)
 
 void drawCaretFocus(const TreeControl *tc, HDC dc, RECT row)
 {
+    int line = lineWidth(tc);
     if (validIndex(tc, tc->caretIndex)) {
         int textLeft = textStart(tc, itemLevel(tc, tc->caretIndex)) - tc->hScrollPos;
         if (tc->threeDLook) {
             // Inside the 3-D frame of the row.
-            row.left = textLeft + 2;
-            row.top += 2;
-            row.bottom -= 2;
+            int frame = FRAME_3D_LINES * line;
+            row.left = textLeft + frame;
+            row.top += frame;
+            row.bottom -= frame;
         } else {
             if (tc->highlightTextOnly)
                 row.left = textLeft;
             if (tc->rowSeparators)
-                row.bottom -= 1;
+                row.bottom -= line;
         }
     }
-    DrawFocusRect(dc, &row);
+    drawFocusFrame(dc, row, line);
 }

@@ -5,10 +5,12 @@
 #include "frame/callouts.h"
 #include "items/extended_style.h"
 #include "items/item_array.h"
+#include "paint/dpi.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
 #include "paint/primitives.h"
 #include "paint/text_boxes.h"
+#include "paint/themed_parts.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ struct RowState {
     int selected;
     int windowEnabled;
     int enabled;
+    int themed;   // the list-view item state the row is drawn with, 0 for none
 };
 
 RowState rowState(const TreeControl *tc, int index)
@@ -28,6 +31,7 @@ RowState rowState(const TreeControl *tc, int index)
     state.selected = isSelected(tc, index) ? 1 : 0;
     state.windowEnabled = IsWindowEnabled(tc->hwnd) ? 1 : 0;
     state.enabled = state.windowEnabled && (tc->items[index]->flags & ITEM_ENABLED) ? 1 : 0;
+    state.themed = themedRowState(tc, index, state.selected != 0, state.enabled != 0);
     return state;
 }
 
@@ -61,6 +65,9 @@ TreeRowPaintInfo rowPaintInfo(const TreeControl *tc, int index, const RowState &
         info.treeBackColor = info.textBackColor = tc->textBackColor;
     } else if (!state.enabled) {
         info.textColor = GetSysColor(COLOR_GRAYTEXT);  // a disabled item is never highlighted
+    } else if (state.themed) {
+        // The theme's item shows the state over the row's own background.
+        info.textColor = rowTextColor(tc, state.themed, tc->textColor);
     } else if (state.selected && (tc->threeDLook || tc->highlightTextOnly)) {
         info.textColor = GetSysColor(COLOR_HIGHLIGHTTEXT);
         info.textBackColor = GetSysColor(COLOR_HIGHLIGHT);
@@ -102,14 +109,15 @@ int centredTop(const TreeControl *tc, const RECT &R, const BITMAP &info)
 
 void drawFrames(const TreeControl *tc, HDC dc, const RECT &R, int level, int selected)
 {
+    int line = lineWidth(tc);
     if (tc->threeDLook) {
         // The right edges fall outside the row: the frame shows its left,
-        // top and bottom edges, two pixels thick.
+        // top and bottom edges, two lines thick.
         int left = R.left + textStart(tc, level);
-        for (int i = 0; i < 2; ++i)
-            drawFrame3D(dc, left + i, R.top + i, R.right + 1, R.bottom - i, selected);
+        for (int i = 0; i < FRAME_3D_LINES; ++i)
+            drawFrame3D(dc, left + i * line, R.top + i * line, R.right + line, R.bottom - i * line, selected, line);
     } else if (tc->rowSeparators) {
-        fillSeparator(tc, dc, R.left, R.bottom - 1, R.right - R.left, 1);
+        fillSeparator(tc, dc, R.left, R.bottom - line, R.right - R.left, line);
     }
 }
 
@@ -133,7 +141,7 @@ void paintRowTexts(const TreeControl *tc, HDC dc, int level, char *const *texts,
                 drawCellText(dc, texts[c], box.left, R.top, box.width, tc->rowHeight, format, wide);
         }
         if (tc->rowSeparators && tc->columnCount > 1)
-            fillSeparator(tc, dc, x + width - 1, R.top, 1, tc->rowHeight);
+            fillSeparator(tc, dc, x + width - lineWidth(tc), R.top, lineWidth(tc), tc->rowHeight);
     }
 }
 
@@ -178,17 +186,21 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     RECT textPart = {textLeft, R.top, R.right, R.bottom};
     fillWithBrush(dc, treePart, treeBrush.get());
     fillWithBrush(dc, textPart, textBrush.get());
+    // A themed item covers what the highlight would: the row, or its text part.
+    if (state.themed)
+        drawRowItem(tc, dc, tc->threeDLook || tc->highlightTextOnly ? textPart : row, state.themed);
+    int emboss = lineWidth(tc);
 
     TreeLineRow lines = {dc, scratch1, scratch2, R, index, state.hasChildren, state.expanded,
                          state.windowEnabled, info.lineColor, info.treeBackColor, info.linePen};
     if (tc->showItemBitmaps && info.itemBitmap)
         drawTransparentBitmap(scratch1, scratch2, dc, info.itemBitmap, 0, tc->itemBitmapInfo.bmWidth, R.left + tc->gap,
                               centredTop(tc, R, tc->itemBitmapInfo), tc->itemBitmapInfo, info.treeBackColor,
-                              state.windowEnabled);
+                              state.windowEnabled, emboss);
     if (tc->showStateBitmaps && info.stateBitmap)
         drawTransparentBitmap(scratch1, scratch2, dc, info.stateBitmap, 0, tc->stateBitmapInfo.bmWidth,
                               R.left + tc->gap + itemBitmapSpan(tc), centredTop(tc, R, tc->stateBitmapInfo),
-                              tc->stateBitmapInfo, info.treeBackColor, state.windowEnabled);
+                              tc->stateBitmapInfo, info.treeBackColor, state.windowEnabled, emboss);
     if (tc->showRootButtons && level == 0 && state.hasChildren)
         drawExpandButton(tc, lines, R.left + tc->gap + itemBitmapSpan(tc) + stateBitmapSpan(tc));
     if (tc->showLines)
@@ -199,11 +211,15 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
         drawTransparentBitmap(scratch1, scratch2, dc, info.labelBitmap, 0, tc->labelBitmapInfo.bmWidth,
                               R.left + treeOrigin(tc) + level * indentStep(tc),
                               centredTop(tc, R, tc->labelBitmapInfo), tc->labelBitmapInfo, info.treeBackColor,
-                              info.enabled);
+                              info.enabled, emboss);
 
     COLORREF savedBack = SetBkColor(dc, info.textBackColor);
     COLORREF savedText = SetTextColor(dc, info.textColor);
+    // Texts on a themed item leave its shading visible.
+    int savedMode = state.themed ? SetBkMode(dc, TRANSPARENT) : 0;
     paintRowTexts(tc, dc, level, info.texts, R);
+    if (state.themed)
+        SetBkMode(dc, savedMode);
     drawFrames(tc, dc, R, level, state.selected);
     SetTextColor(dc, savedText);
     SetBkColor(dc, savedBack);

@@ -206,6 +206,13 @@ TEST_F(WrapperTest, ExtendedStyleMethods)
     EXPECT_EQ(t.SetExtendedStyle(0x0001, 0), 0x0003u);
     EXPECT_EQ(t.GetExtendedStyle(), 0x0002u);
     EXPECT_EQ((DWORD)send(BRXM_GETEXTENDEDSTYLE), 0x0002u);
+    // The visual-styles bit alone.
+    t.SetVisualStyles(true);
+    EXPECT_TRUE(t.GetVisualStyles());
+    EXPECT_EQ(t.GetExtendedStyle(), 0x0002u | BRXTREE_EX_VISUALSTYLES);
+    t.SetVisualStyles(false);
+    EXPECT_FALSE(t.GetVisualStyles());
+    EXPECT_EQ(t.GetExtendedStyle(), 0x0002u);
 }
 
 TEST_F(WrapperTest, SortMarkMethods)

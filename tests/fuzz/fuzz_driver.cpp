@@ -15,6 +15,7 @@
 #include "fuzz_tooltips.h"
 #include "message_generator.h"
 #include "paint/gdi_objects.h"
+#include "paint/themes.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ public:
         setFuzzCompareRandom(&rng);
         setFuzzPaintSources(&rng, &resources);
         gdiBase = gdiLiveObjects();
+        themeBase = themeLiveHandles();
         accessCallsBase = fuzzAccessClientCalls();
         automationCallsBase = fuzzAutomationClientCalls();
         blocksBase = memoryLiveBlocks();
@@ -115,6 +117,7 @@ private:
     long heapCheckEvery;
     HWND tree = nullptr;
     long gdiBase = 0;
+    long themeBase = 0;
     long accessCallsBase = 0;
     long automationCallsBase = 0;
     long blocksBase = 0;
@@ -128,8 +131,9 @@ void Run::record(const std::string &line)
         printf("%s\n", line.c_str());
 }
 
-// What the controls left when none is left: memory blocks and GDI
-// objects of their own, and damage to the application's objects.
+// What the controls left when none is left: memory blocks, GDI objects
+// and theme handles of their own, and damage to the application's
+// objects.
 std::string Run::leftBehind()
 {
     ++figures.leakChecks;
@@ -139,6 +143,8 @@ std::string Run::leftBehind()
         return std::to_string(gdiLiveObjects() - gdiBase) + " GDI objects left after the controls went";
     if (int tooltips = tooltipWindows())
         return std::to_string(tooltips) + " tooltip windows left after the controls went";
+    if (themeLiveHandles() != themeBase)
+        return std::to_string(themeLiveHandles() - themeBase) + " theme handles left after the controls went";
     return resources.damaged();
 }
 
@@ -337,7 +343,7 @@ std::string FuzzFigures::describe() const
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
              "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
              "accessibility object, %ld calls of the automation provider; %ld heap validations, "
-             "%ld checks that the controls left no memory block, GDI object or tooltip; %ld steps with a tooltip up",
+             "%ld checks that the controls left no memory block, GDI object, tooltip or theme handle; %ld steps with a tooltip up",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
              unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, automationCalls,
              heapValidations, leakChecks, tooltipsShown);

@@ -237,7 +237,7 @@ FuzzStep MessageGenerator::scrollInput(HWND tree)
 FuzzStep MessageGenerator::environmentChange(HWND tree, HWND parent)
 {
     FuzzStep step;
-    switch (rng.below(9)) {
+    switch (rng.below(10)) {
     case 0: {
         LONG bits = (LONG)rng.below(0x20);
         bool scroll = rng.percent(50);
@@ -304,6 +304,8 @@ FuzzStep MessageGenerator::environmentChange(HWND tree, HWND parent)
             return (LRESULT)0;
         };
         return step;
+    case 8:
+        return displayChange(tree);
     default:
         return itemBurst(tree);
     }

@@ -2,7 +2,8 @@
 // with random arguments (valid and invalid indexes, columns and flags,
 // null and real buffers of random sizes, texts with control characters up
 // to 2,000 bytes), mouse, keyboard and scroll input, timer and standard
-// messages, style changes, fonts, bitmaps and columns.
+// messages, style changes, fonts, bitmaps and columns, DPI and theme
+// changes.
 #ifndef BRXTREE_FUZZ_MESSAGE_GENERATOR_H
 #define BRXTREE_FUZZ_MESSAGE_GENERATOR_H
 
@@ -75,6 +76,7 @@ private:
     FuzzStep wheelInput(HWND tree);
     FuzzStep characterInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);
+    FuzzStep displayChange(HWND tree);
     FuzzStep itemBurst(HWND tree);
     FuzzStep accessClient(HWND tree);
     FuzzStep automationClient(HWND tree);

@@ -28,8 +28,8 @@ void drawTitle(const TreeControl *tc, HDC dc, const RECT &face, int column, int 
             drawCellText(dc, col.title, x, face.top + pressed, layout.text.width, height, col.titleFormat, wide);
     }
     if (layout.arrow)
-        drawSortArrow(dc, face.left + layout.arrowLeft + pressed, face.top + (height - SORT_ARROW_HEIGHT) / 2 + pressed,
-                      tc->sortMarkDirection);
+        drawSortArrow(tc, dc, face.left + layout.arrowLeft + pressed,
+                      face.top + (height - sortArrowSize(tc).height) / 2 + pressed, tc->sortMarkDirection);
 }
 
 // Lines of the pen that dc holds, one line wide: across from (x1, y) to
@@ -114,8 +114,6 @@ void paintThemedHeader(TreeControl *tc, HDC dc)
         RECT cell = {shifted.left + columnLeft(tc, c, -1), row.top, shifted.left + columnRight(tc, c, -1), row.bottom};
         int state = titleItemState(tc, c);
         drawTitleItem(tc, dc, cell, state);
-        // A themed sort arrow (HP_HEADERSORTARROW) of the column's sort
-        // mark belongs here, over the item and beside its title.
         SetTextColor(dc, titleTextColor(tc, state));
         drawTitle(tc, dc, shifted, c, 0);
         end = cell.right;

@@ -23,11 +23,14 @@ TitleLayout titleLayout(const TreeControl *tc, int column)
         if (align != BRXFORMAT_RIGHT)
             text.left += margin;
     }
-    layout.arrow = column == tc->sortMarkColumn && tc->sortMarkDirection != BRXSORTMARK_NONE &&
-                   layout.cellWidth >= SORT_ARROW_MIN_CELL;
+    layout.arrow = column == tc->sortMarkColumn && tc->sortMarkDirection != BRXSORTMARK_NONE;
+    if (!layout.arrow)
+        return layout;
+    SortArrowSize arrow = sortArrowSize(tc);
+    layout.arrow = layout.cellWidth >= arrow.minCell;
     if (layout.arrow) {
-        layout.arrowLeft = layout.cellLeft + layout.cellWidth - SORT_ARROW_RIGHT_GAP - SORT_ARROW_WIDTH;
-        int textRight = layout.arrowLeft - SORT_ARROW_TEXT_GAP;
+        layout.arrowLeft = layout.cellLeft + layout.cellWidth - arrow.rightGap - arrow.width;
+        int textRight = layout.arrowLeft - arrow.textGap;
         if (text.left + text.width > textRight)
             text.width = textRight - text.left;
     }

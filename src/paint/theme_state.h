@@ -18,6 +18,7 @@ struct ThemeState {
     SIZE glyph;       // TVP_GLYPH at the control's DPI
     int  hotGlyph;    // the theme has TVP_HOTGLYPH
     int  headerHeight;// HP_HEADERITEM's height at the control's DPI
+    SIZE sortArrow;   // HP_HEADERSORTARROW where the theme has it, else 0 x 0
 };
 
 // The row, its button and the title under the pointer while themed parts

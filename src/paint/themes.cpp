@@ -83,8 +83,12 @@ void measure(const ThemeApi *api, ThemeState *themes)
         themes->glyph = partSize(api, themes->tree, TVP_GLYPH, GLPS_CLOSED, TS_DRAW);
         themes->hotGlyph = api->isThemePartDefined(themes->tree, TVP_HOTGLYPH, 0) ? 1 : 0;
     }
-    if (themes->header)
+    if (themes->header) {
         themes->headerHeight = partSize(api, themes->header, HP_HEADERITEM, HIS_NORMAL, TS_TRUE).cy;
+        themes->sortArrow = {0, 0};
+        if (api->isThemePartDefined(themes->header, HP_HEADERSORTARROW, 0))
+            themes->sortArrow = partSize(api, themes->header, HP_HEADERSORTARROW, HSAS_SORTEDUP, TS_TRUE);
+    }
 }
 
 // The lengths that the theme's sizes enter.

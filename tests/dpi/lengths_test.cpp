@@ -4,6 +4,7 @@
 // rectangle.
 #include "dpi_fixture.h"
 
+#include "paint/sort_arrow.h"
 #include "support/strip_design.h"
 
 namespace {
@@ -161,6 +162,30 @@ TEST_F(DpiTest, TheTitleRowsLinesAndButtonFramesAreLinesOfTheDpi)
     EXPECT_EQ(raised.end, 2 * w);
     PixelRun sunken = runThrough(image, edge + inside, 0, 0, 1, sys(COLOR_BTNSHADOW));
     EXPECT_EQ(sunken.end, 2 * w);
+}
+
+// The classic sort arrow: a triangle of the scaled height, its base
+// 2 x height - 1 wide, its gap to the column's edge scaled.
+TEST_F(DpiTest, TheSortArrowIsATriangleOfTheDpi)
+{
+    create();
+    selectColumns({80, 120, -1});
+    send(BRXM_SETSHOWHEADER, 1);
+    for (int direction : {BRXSORTMARK_ASCENDING, BRXSORTMARK_DESCENDING}) {
+        send(BRXM_SETSORTMARK, 1, direction);
+        PrintedImage image(tree);
+        int h = scaledLength(SORT_ARROW_HEIGHT), w = 2 * h - 1;
+        int left = columnRight(tc(), 1, -1) - scaledLength(SORT_ARROW_RIGHT_GAP) - w;
+        int top = (headerHeight(tc()) - line() - h) / 2;
+        for (int row = -1; row <= h; ++row) {
+            int inset = direction == BRXSORTMARK_ASCENDING ? h - 1 - row : row;
+            for (int x = left - 1; x <= left + w; ++x) {
+                bool inside = row >= 0 && row < h && x >= left + inset && x < left + w - inset;
+                EXPECT_EQ(image.at(x, top + row), inside ? sys(COLOR_BTNSHADOW) : sys(COLOR_BTNFACE))
+                    << "direction " << direction << ", row " << row << ", x " << x - left;
+            }
+        }
+    }
 }
 
 TEST_F(DpiTest, TheFocusRectangleIsOneLineWide)

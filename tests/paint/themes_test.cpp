@@ -9,6 +9,7 @@
 #include <vssym32.h>
 
 #include "paint/dpi.h"
+#include "paint/sort_arrow.h"
 #include "paint/themes.h"
 #include "support/fake_theme.h"
 #include "support/update_region.h"
@@ -161,6 +162,40 @@ TEST_F(ThemesTest, TheBitDrawsTheTreeViewsGlyphsAndTheHeadersItems)
     DestroyWindow(tree);
     tree = nullptr;
     EXPECT_EQ(themeLiveHandles(), handles) << "closed with the control";
+}
+
+// The system's header theme has a sort arrow of its own: the marked title
+// shows it, up and down differing, where the title without the mark shows
+// the plain item.
+TEST_F(ThemesTest, TheSortMarkDrawsTheSystemThemesArrow)
+{
+    create(TREE_STYLE, 320, 120);
+    selectColumns({90, 120, -1});
+    send(BRXM_SETSHOWHEADER, 1);
+    add("Item");
+    setVisualStyles(true);
+    ASSERT_NE(tc()->themes.header, nullptr);
+    HTHEME header = OpenThemeData(tree, L"HEADER");
+    ASSERT_NE(header, nullptr);
+    bool defined = IsThemePartDefined(header, HP_HEADERSORTARROW, 0) != FALSE;
+    SIZE size = {0, 0};
+    GetThemePartSize(header, nullptr, HP_HEADERSORTARROW, HSAS_SORTEDUP, nullptr, TS_TRUE, &size);
+    CloseThemeData(header);
+    if (!defined || size.cx <= 0 || size.cy <= 0)
+        GTEST_SKIP() << "this system's header theme has no sort arrow";
+    int height = headerHeight(tc());
+    int right = columnRight(tc(), 1, -1);
+    RECT box = {right - SORT_ARROW_RIGHT_GAP - size.cx, (height - size.cy) / 2, right - SORT_ARROW_RIGHT_GAP,
+                (height - size.cy) / 2 + size.cy};
+    PrintedImage plain(tree);
+    send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
+    PrintedImage up(tree);
+    send(BRXM_SETSORTMARK, 1, BRXSORTMARK_DESCENDING);
+    PrintedImage down(tree);
+    EXPECT_GT(differingPixels(plain, up, box), 0);
+    EXPECT_GT(differingPixels(up, down, box), 0);
+    RECT outside = {0, 0, box.left - 1, height};
+    EXPECT_EQ(differingPixels(plain, up, outside), 0) << "the rest of the title row stays";
 }
 
 TEST_F(ThemesTest, SetWindowThemeChoosesTheVariantAndThemeChangesReopenTheHandles)
@@ -329,6 +364,48 @@ TEST_F(FakeThemeTest, TheTitleRowTakesTheItemsHeightWhereItIsLarger)
         setVisualStyles(false);
         EXPECT_EQ(headerHeight(tc()), fontHeight);
     }
+}
+
+// The sort mark's arrow is the theme's part, of its size, at the right end
+// of the title and centred in the row's height, the text ending before it;
+// a theme without the part keeps the classic triangle.
+TEST_F(FakeThemeTest, TheSortArrowIsTheHeadersPartWhereTheThemeHasIt)
+{
+    create(TREE_STYLE, 320, 120);
+    selectColumns({90, 120, -1});
+    setTitle(1, "A title long enough to reach the arrow");
+    send(BRXM_SETSHOWHEADER, 1);
+    add("Item");
+    setVisualStyles(true);
+    int height = headerHeight(tc());
+    SIZE size = theme.sortArrowSize;
+    int right = columnRight(tc(), 1, -1);
+    RECT box = {right - SORT_ARROW_RIGHT_GAP - size.cx, (height - size.cy) / 2, right - SORT_ARROW_RIGHT_GAP,
+                (height - size.cy) / 2 + size.cy};
+    for (int direction : {BRXSORTMARK_ASCENDING, BRXSORTMARK_DESCENDING}) {
+        SCOPED_TRACE(direction == BRXSORTMARK_ASCENDING ? "ascending" : "descending");
+        send(BRXM_SETSORTMARK, 1, direction);
+        PrintedImage image(tree);
+        COLORREF arrow =
+            FakeTheme::partColor(HP_HEADERSORTARROW, direction == BRXSORTMARK_ASCENDING ? HSAS_SORTEDUP : HSAS_SORTEDDOWN);
+        EXPECT_EQ(countColor(pixels(image), box, arrow), size.cx * size.cy);
+        RECT around = {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+        EXPECT_EQ(countColor(pixels(image), around, arrow), size.cx * size.cy) << "nothing of it outside its box";
+        COLORREF item = FakeTheme::partColor(HP_HEADERITEM, HIS_NORMAL);
+        RECT text = {columnLeft(tc(), 1, -1), 0, box.left, height};
+        InkBox ink = findInk(pixels(image), text, item);
+        ASSERT_TRUE(ink.found);
+        EXPECT_LE(ink.right, box.left - SORT_ARROW_TEXT_GAP) << "the title ends before the arrow";
+    }
+
+    theme.sortArrowSize = {0, 0};
+    send(WM_THEMECHANGED);
+    send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
+    PrintedImage classic(tree);
+    RECT triangle = {right - SORT_ARROW_RIGHT_GAP - SORT_ARROW_WIDTH, (height - SORT_ARROW_HEIGHT) / 2,
+                     right - SORT_ARROW_RIGHT_GAP, (height - SORT_ARROW_HEIGHT) / 2 + SORT_ARROW_HEIGHT};
+    EXPECT_EQ(countColor(pixels(classic), triangle, sys(COLOR_BTNSHADOW)), SORT_ARROW_HEIGHT * SORT_ARROW_HEIGHT)
+        << "a theme without the part: the classic triangle (rows 9, 7, 5, 3 and 1 wide)";
 }
 
 TEST_F(FakeThemeTest, TheHotGlyphShowsUnderThePointerAndAStripOfTheApplicationsStays)

@@ -81,6 +81,8 @@ HRESULT WINAPI FakeTheme::partSize(HTHEME theme, HDC, int part, int, LPCRECT, TH
         *size = active->glyphSize;
     else if ((INT_PTR)theme == HEADER_HANDLE && part == HP_HEADERITEM)
         *size = SIZE{6, active->headerItemHeight};
+    else if ((INT_PTR)theme == HEADER_HANDLE && part == HP_HEADERSORTARROW)
+        *size = active->sortArrowSize;
     else
         return E_FAIL;
     return S_OK;

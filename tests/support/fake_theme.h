@@ -27,6 +27,7 @@ public:
 
     SIZE glyphSize = {9, 9};
     int headerItemHeight = 10;
+    SIZE sortArrowSize = {11, 6};
     bool listItemDefined = true;
     bool hotGlyphDefined = true;
 

@@ -79,6 +79,15 @@ foreach(name ${imports})
         message(FATAL_ERROR "BRXTR32.dll imports ${name}")
     endif()
 endforeach()
+# Nor does it import a function of those libraries that Windows 98 lacks,
+# so that it loads there: the later ones (the locks and clocks of Vista,
+# the DPI functions of Windows 10) are looked up when they are needed.
+# These are the families that code or the toolchain's runtime reaches for.
+string(REGEX MATCHALL "[ \t](AcquireSRWLock|ReleaseSRWLock|InitializeSRWLock|TryAcquireSRWLock|InitializeConditionVariable|SleepConditionVariable|WakeConditionVariable|WakeAllConditionVariable|InitOnce|GetTickCount64|FlsAlloc|FlsGetValue|FlsSetValue|FlsFree|GetDpiFor|SetThreadDpiAwarenessContext|GetSystemMetricsForDpi|AdjustWindowRectExForDpi|SystemParametersInfoForDpi)[A-Za-z]*\n" later "${listing}")
+if(later)
+    string(REPLACE "\n" "" later "${later}")
+    message(FATAL_ERROR "BRXTR32.dll imports functions that Windows 98 lacks:${later}")
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_support.cmake)
 # A C program with the message macros and a C++ program with the wrapper,

@@ -15,13 +15,19 @@ struct InstalledHook {
 // Newest first.
 InstalledHook *newestHook;
 
-// Threads may register and unregister at the same time.
-SRWLOCK registryLock = SRWLOCK_INIT;
+// Threads may register and unregister at the same time. Registrations are
+// rare and short, so a spin on one word serves, and it needs neither an
+// initialisation at load nor a lock type that older Windows lacks.
+volatile LONG registryLock;
 
 class RegistryLock {
 public:
-    RegistryLock() { AcquireSRWLockExclusive(&registryLock); }
-    ~RegistryLock() { ReleaseSRWLockExclusive(&registryLock); }
+    RegistryLock()
+    {
+        while (InterlockedCompareExchange(&registryLock, 1, 0) != 0)
+            Sleep(0);
+    }
+    ~RegistryLock() { InterlockedExchange(&registryLock, 0); }
     RegistryLock(const RegistryLock &) = delete;
     RegistryLock &operator=(const RegistryLock &) = delete;
 };

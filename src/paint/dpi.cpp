@@ -1,19 +1,21 @@
 #include "paint/dpi.h"
 
+#include "frame/system_entry.h"
+
 namespace {
 
 typedef UINT(WINAPI *GetDpiForWindowProc)(HWND);
 
 int overrideDpi = 0;
 bool lookupHidden = false;
+FARPROC getDpiForWindowEntry;
 
-// user32 is loaded in every process that has windows; the function is
-// there from Windows 10 on.
+// The function is there from Windows 10 on.
 GetDpiForWindowProc systemLookup()
 {
-    static GetDpiForWindowProc lookup =
-        (GetDpiForWindowProc)(void (*)())GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow");
-    return lookupHidden ? nullptr : lookup;
+    if (lookupHidden)
+        return nullptr;
+    return (GetDpiForWindowProc)systemEntry("user32.dll", "GetDpiForWindow", &getDpiForWindowEntry);
 }
 
 int screenDpi()

@@ -4,6 +4,7 @@
 #include "access/access_object.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
+#include "input/label_edit.h"
 #include "input/mouse_mode.h"
 #include "items/columns.h"
 #include "items/options.h"
@@ -124,6 +125,7 @@ void onDestroy(TreeControl *tc)
     disconnectAccessible(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
+    closeLabelEditForDestroy(tc);
     // Destroyed from inside one of its own messages (a parent acting on a
     // notification), the control is still in the middle of an operation
     // over its items and columns: they are released when that message

@@ -9,6 +9,7 @@
 #include "access/access_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
+#include "input/label_edit_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
@@ -18,6 +19,9 @@ enum : DWORD {
     ITEM_SHOWN    = 0x1,   // the item takes a row of the list
     ITEM_SELECTED = 0x2,
     ITEM_ENABLED  = 0x4,   // drawn normally; greyed when clear
+    // The check state, BRXCHECK_ (items/check_state.h).
+    ITEM_CHECK_MASK  = 0x18,
+    ITEM_CHECK_SHIFT = 3,
 };
 
 // The deepest level an item can have.
@@ -181,6 +185,8 @@ struct TreeControl {
     // BRXM_SETEXTENDEDSTYLE's bits (BRXTREE_EX_); 0 at creation, kept by
     // BRXM_RESETCONTENT.
     DWORD       extendedStyle;
+    // The label editor and the second click that opens it.
+    LabelEditState labelEdit;
 };
 
 // The window style, read at the moment of each action.

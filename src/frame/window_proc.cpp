@@ -11,6 +11,7 @@
 #include "frame/tree_control.h"
 #include "input/auto_scroll.h"
 #include "input/keyboard.h"
+#include "input/label_edit_click.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
 #include "input/scrolling.h"
@@ -87,7 +88,7 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SETCURSOR:      return onSetCursor(tc);
     case WM_CANCELMODE:     EndMouseMode(tc); return 0;
     case WM_CAPTURECHANGED: onCaptureChanged(tc, (HWND)lParam); return 0;
-    case WM_TIMER:          onTimer(tc, wParam, lParam); return 0;
+    case WM_TIMER:          if (!onSecondClickTimer(tc, wParam, lParam)) onTimer(tc, wParam, lParam); return 0;
     case WM_KEYDOWN:        onKeyDown(tc, wParam); return 0;
     case WM_CHAR:           return 0;
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
@@ -148,6 +149,12 @@ LRESULT CALLBACK treeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 LRESULT CALLBACK treeWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return handleMessage(true, hwnd, message, wParam, lParam);
+}
+
+TreeControl *treeRecordOf(HWND control)
+{
+    LONG_PTR word = GetWindowLongPtrA(control, 0);
+    return word == RECORD_RELEASED ? nullptr : (TreeControl *)word;
 }
 
 void holdRecord(TreeControl *tc)

@@ -2,6 +2,7 @@
 #include "access/access_events.h"
 #include "frame/notify.h"
 #include "frame/standard_messages.h"
+#include "input/label_edit.h"
 #include "input/mouse_mode.h"
 #include "items/horizontal.h"
 #include "items/options.h"
@@ -26,7 +27,7 @@ void onSize(TreeControl *tc, WPARAM sizeType)
 void onSetFocus(TreeControl *tc)
 {
     tc->focused = 1;
-    HWND child = GetWindow(tc->hwnd, GW_CHILD);
+    HWND child = childTakingFocus(tc);
     if (child)
         SetFocus(child);
     invalidateRows(tc, tc->caretIndex, 0);

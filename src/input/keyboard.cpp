@@ -2,6 +2,8 @@
 
 #include "frame/notify.h"
 #include "input/apply_selection.h"
+#include "input/check_toggle.h"
+#include "input/label_edit_click.h"
 #include "input/mouse_mode.h"
 #include "items/item_array.h"
 #include "items/selection.h"
@@ -92,6 +94,10 @@ void onKeyDown(TreeControl *tc, WPARAM key)
     int index = tc->caretIndex;
     if (!offerKeyToParent(tc, key, &index))
         return;
+    if (toggleChecksByKey(tc, key) || editLabelByKey(tc, key)) {
+        UpdateWindow(tc->hwnd);
+        return;
+    }
     switch (key) {
     case VK_RETURN:
         sendNotification(tc, BRXN_LDBLCLKTEXT);

@@ -1,6 +1,8 @@
 #include "items/message_table.h"
 
 #include "access/access_events.h"
+#include "input/label_edit.h"
+#include "items/check_state.h"
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/extended_style.h"
@@ -28,13 +30,13 @@ const char *textArgument(LPARAM value)
 
 bool isTreeMessage(UINT message)
 {
-    if (message < BRXM_ADDITEM || message > BRXM_GETEXTENDEDSTYLE)
+    if (message < BRXM_ADDITEM || message > BRXM_GETEDITCONTROL)
         return false;
     switch (message) {
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
     case WM_USER + 14: case WM_USER + 16: case WM_USER + 17: case WM_USER + 18:
     case WM_USER + 19: case WM_USER + 76: case WM_USER + 77: case WM_USER + 78:
-    case WM_USER + 79:
+    case WM_USER + 79: case WM_USER + 108: case WM_USER + 109: case WM_USER + 110:
         return false;
     default:
         return true;
@@ -152,6 +154,13 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     // Extended style
     case BRXM_SETEXTENDEDSTYLE: return setExtendedStyle(tc, (DWORD)wParam, (DWORD)lParam);
     case BRXM_GETEXTENDEDSTYLE: return tc->extendedStyle;
+
+    // Check boxes and label editing
+    case BRXM_SETCHECK:       return setCheckMessage(tc, index32(wParam), lParam);
+    case BRXM_GETCHECK:       return getCheckMessage(tc, index32(wParam));
+    case BRXM_EDITLABEL:      return (LRESULT)beginLabelEdit(tc, index32(wParam), (int)(LONG)lParam);
+    case BRXM_ENDEDITLABEL:   return endEditLabelMessage(tc, wParam);
+    case BRXM_GETEDITCONTROL: return (LRESULT)editControl(tc);
 
     default:
         return defaultWindowProc(tc, message, wParam, lParam);

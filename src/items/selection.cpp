@@ -101,6 +101,11 @@ int setCaretIndex(TreeControl *tc, int index)
     return result;
 }
 
+void scrollItemIntoView(TreeControl *tc, int index)
+{
+    scrollCaretIntoView(tc, index);
+}
+
 int setCaretNotify(TreeControl *tc, int index)
 {
     if (index == tc->caretIndex)

@@ -3,6 +3,8 @@
 #include "paint/geometry.h"
 
 #include "frame/notify.h"
+#include "items/extended_style.h"
+#include "paint/check_box.h"
 
 namespace {
 
@@ -82,9 +84,19 @@ int indentStep(const TreeControl *tc)
     return tc->showLabelBitmaps ? tc->labelBitmapInfo.bmWidth / 2 : tc->indentWidth;
 }
 
+int checkBoxLeft(const TreeControl *tc, int level)
+{
+    return treeOrigin(tc) + level * indentStep(tc);
+}
+
+int checkBoxSpan(const TreeControl *tc)
+{
+    return hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES) ? checkBoxSize(tc) + tc->gap : 0;
+}
+
 int textStart(const TreeControl *tc, int level)
 {
-    return treeOrigin(tc) + level * indentStep(tc) + labelBitmapSpan(tc);
+    return checkBoxLeft(tc, level) + checkBoxSpan(tc) + labelBitmapSpan(tc);
 }
 
 int columnLeft(const TreeControl *tc, int column, int level)
@@ -118,6 +130,8 @@ void recalcRowHeight(TreeControl *tc)
         h = maxOf(h, tc->labelBitmapInfo.bmHeight);
     if (tc->showButtons || tc->showRootButtons)
         h = maxOf(h, tc->buttonBitmapInfo.bmHeight);
+    if (checkBoxSpan(tc) > 0)
+        h = maxOf(h, checkBoxSize(tc));
     if (tc->rowSeparators && !tc->threeDLook)
         h += 1;
     // Every division by the row height needs at least one pixel.

@@ -98,33 +98,39 @@ HWND beginLabelEdit(TreeControl *tc, int index, int column)
     if (state.shutDown || tc->destroyed || state.phase == LABEL_EDIT_BEGINNING || !editableCell(tc, index, column))
         return nullptr;
     cancelSecondClick(tc);
-    // The edit that is open, and the scrolling that brings the cell into
-    // view, give the parent the word.
-    HeldIndex item(tc, index);
-    if (state.phase == LABEL_EDIT_OPEN)
+    // The edit that is open gives the parent the word.
+    if (state.phase == LABEL_EDIT_OPEN) {
+        HeldIndex item(tc, index);
         endLabelEdit(tc, EditEnd::COMMIT);
-    if (item.gone || state.phase != LABEL_EDIT_NONE || !editableCell(tc, item.index, column))
-        return nullptr;
-    scrollItemIntoView(tc, item.index);
-    if (tc->destroyed || item.gone || state.phase != LABEL_EDIT_NONE || !editableCell(tc, item.index, column))
-        return nullptr;
-
+        if (item.gone || state.phase != LABEL_EDIT_NONE || !editableCell(tc, item.index, column))
+            return nullptr;
+        index = item.index;
+    }
     int units = 0;
-    char *text = copyCellText(tc, item.index, column, &units);
+    char *text = copyCellText(tc, index, column, &units);
     if (!text)
         return nullptr;
+    // From here on the item array keeps state.item on its item, and no
+    // other edit begins.
     state.phase = LABEL_EDIT_BEGINNING;
-    state.item = item.index;
+    state.item = index;
     state.column = column;
     state.itemGoing = 0;
     state.windowGoing = 0;
-    LRESULT refused = notifyLabelEdit(tc, BRXN_BEGINLABELEDIT, item.index, column, text, units);
+    LRESULT refused = notifyLabelEdit(tc, BRXN_BEGINLABELEDIT, index, column, text, units);
     heapFree(text);
-    int at = state.item;   // the item array kept it on its item
-    clearSession(&state);
-    if (tc->destroyed || state.shutDown || refused)
+    if (tc->destroyed || state.shutDown || refused) {
+        clearSession(&state);
         return nullptr;
-
+    }
+    // Only an edit the parent agreed to scrolls its cell into view, which
+    // gives the parent the word again.
+    if (editableCell(tc, state.item, column))
+        scrollItemIntoView(tc, state.item);
+    int at = state.item;
+    clearSession(&state);
+    if (tc->destroyed || state.shutDown)
+        return nullptr;
     RECT cell;
     if (!editableCell(tc, at, column) || !cellRectangle(tc, at, column, &cell))
         return abandonBegun(tc, at, column);

@@ -42,6 +42,7 @@ HostileParent::~HostileParent()
 void HostileParent::beginStep()
 {
     reactionsThisStep = 0;
+    answeredWithChange = false;
     stepCodes.clear();
 }
 
@@ -65,6 +66,10 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (tree && (HWND)lParam == tree)
             onNotification(HIWORD(wParam));
         return 0;
+    case WM_NOTIFY:
+        if (tree && lParam && ((NMHDR *)lParam)->hwndFrom == tree)
+            return itemNotification((BRXNMITEM *)lParam);
+        return 0;
     case WM_VKEYTOITEM:
         // The key comes to the parent before the control acts on it.
         onNotification(-1);
@@ -86,7 +91,6 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
     case WM_COMPAREITEM:
-    case WM_NOTIFY:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
@@ -107,6 +111,36 @@ LRESULT HostileParent::keyAnswer()
     }
 }
 
+LRESULT HostileParent::itemNotification(BRXNMITEM *record)
+{
+    UINT code = record->hdr.code;
+    onNotification((int)code);
+    if (!tree)
+        return 0;
+    if (code == BRXN_CHECKCHANGING || code == BRXN_BEGINLABELEDIT)
+        return rng.percent(20) ? 1 : 0;
+    if (code != BRXN_ENDLABELEDIT || !record->text || !rng.percent(70))
+        return 0;
+    // The text accepted: now and then one the parent writes over the
+    // edited one, within the buffer, with or without its own terminator
+    // before the end.
+    if (rng.percent(25) && record->textMax > 0) {
+        bool wide = isWideControl(tree);
+        int units = (int)rng.below((uint32_t)record->textMax);
+        for (int k = 0; k < record->textMax; ++k) {
+            WCHAR unit = k == units && rng.percent(80) ? 0 : (WCHAR)rng.between(1, 0xFFFF);
+            if (wide)
+                ((WCHAR *)(void *)record->text)[k] = unit;
+            else
+                record->text[k] = (char)(unit & 0xFF ? unit & 0xFF : 'x');
+        }
+    }
+    // An accepted text changes the cell: the step's own checks of the
+    // texts no longer hold.
+    answeredWithChange = true;
+    return 1;
+}
+
 void HostileParent::onNotification(int code)
 {
     ++notifications;
@@ -125,7 +159,7 @@ void HostileParent::react()
     HWND control = tree;
     LRESULT count = countOf(control);
     auto anyItem = [&] { return (WPARAM)(count > 0 ? rng.below((uint32_t)count) : 0); };
-    switch (rng.below(15)) {
+    switch (rng.below(19)) {
     case 0:
         SendMessageA(control, BRXM_DELETEITEM, anyItem(), 0);
         break;
@@ -195,6 +229,19 @@ void HostileParent::react()
         break;
     case 13:
         setTreeStyleBits(control, (LONG)rng.below(0x20));
+        break;
+    case 14:
+        SendMessageA(control, BRXM_EDITLABEL, anyItem(), rng.below(3));
+        break;
+    case 15:
+        SendMessageA(control, BRXM_ENDEDITLABEL, rng.below(2), 0);
+        break;
+    case 16:
+        SendMessageA(control, BRXM_SETCHECK, anyItem(), rng.below(4));
+        break;
+    case 17:
+        if (HWND editor = (HWND)SendMessageA(control, BRXM_GETEDITCONTROL, 0, 0))
+            DestroyWindow(editor);
         break;
     default:
         if (rng.percent(10)) {

@@ -172,7 +172,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     ControlFacts facts = ControlFacts::read(tree);
     int count = facts.count;
     // Every number of the table and the gaps between, and a few beyond.
-    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETEXTENDEDSTYLE)
+    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETEDITCONTROL)
                                    : (UINT)rng.between(WM_USER, WM_USER + 140);
     WPARAM wParam = (WPARAM)rng.next();   // arguments the message ignores are garbage
     LPARAM lParam = (LPARAM)rng.next();
@@ -509,6 +509,57 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
             DWORD wanted = (before & ~(mask ? mask : ~(DWORD)0)) | (bits & (mask ? mask : ~(DWORD)0));
             if (!parentActed && (DWORD)sendTo(tree, BRXM_GETEXTENDEDSTYLE, 0, 0) != wanted)
                 return "the extended style reads back otherwise";
+            return "";
+        };
+        return step;
+    }
+    case BRXM_SETCHECK: {
+        int i = index(count);
+        LPARAM state = rng.percent(85) ? (LPARAM)rng.below(3) : (LPARAM)rng.oneOf<int>({3, -1, (int)rng.next()});
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)i, state);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            bool valid = i >= 0 && i < count && state >= 0 && state <= 2;
+            if (parentActed)
+                return result == 0 || result == 1 ? "" : "BRXM_SETCHECK returned other than 1 or 0";
+            if (result != (valid ? 1 : 0))
+                return "BRXM_SETCHECK returned " + std::to_string((long long)result) + " for state " +
+                       std::to_string((long long)state);
+            if (valid && sendTo(tree, BRXM_GETCHECK, (WPARAM)i, 0) != state)
+                return "the check state set reads back otherwise";
+            return "";
+        };
+        return step;
+    }
+    case BRXM_GETCHECK: {
+        int i = index(count);
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)i, lParam);
+        step.verify = [=](LRESULT result, bool) -> std::string {
+            bool valid = i >= 0 && i < count;
+            if (valid ? (result < 0 || result > 2) : result != -1)
+                return "BRXM_GETCHECK of item " + std::to_string(i) + " is " + std::to_string((long long)result);
+            return "";
+        };
+        return step;
+    }
+    case BRXM_EDITLABEL: {
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)index(count), (LPARAM)column(facts.columns));
+        step.mayFailForMemory = true;
+        step.failureResult = 0;
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            HWND window = (HWND)result;
+            if (window && !parentActed && (HWND)sendTo(tree, BRXM_GETEDITCONTROL, 0, 0) != window)
+                return "BRXM_EDITLABEL returned a window that is not the edit control";
+            return "";
+        };
+        return step;
+    }
+    case BRXM_ENDEDITLABEL: {
+        step = plainMessage(tree, message, flag(), lParam);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            if (result != 0 && result != 1)
+                return "BRXM_ENDEDITLABEL returned " + std::to_string((long long)result);
+            if (result == 1 && !parentActed && sendTo(tree, BRXM_GETEDITCONTROL, 0, 0) != 0)
+                return "an edit ended by BRXM_ENDEDITLABEL is still open";
             return "";
         };
         return step;

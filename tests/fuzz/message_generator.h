@@ -56,6 +56,7 @@ private:
     FuzzStep standardMessage(HWND tree);
     FuzzStep mouseInput(HWND tree);
     FuzzStep keyInput(HWND tree);
+    FuzzStep editorInput(HWND tree, HWND parent);
     FuzzStep scrollInput(HWND tree);
     FuzzStep environmentChange(HWND tree, HWND parent);
     FuzzStep itemBurst(HWND tree);

@@ -65,6 +65,29 @@ TEST_F(LabelEditTest, OpensOverTheCellWithItsTextSelected)
     EXPECT_TRUE(notices(BRXN_ENDLABELEDIT).empty());
 }
 
+// An edit that the parent agrees to brings its item into view; a refused
+// one leaves the view alone.
+TEST_F(LabelEditTest, ScrollsTheItemIntoViewOnceAgreed)
+{
+    for (LRESULT answer : {1, 0}) {
+        SCOPED_TRACE(answer ? "refused" : "agreed");
+        create(TREE_STYLE | WS_VSCROLL, 200, 100);
+        for (int i = 0; i < 30; ++i)
+            add(std::to_string(i));
+        RECT row;
+        ASSERT_NE(send(BRXM_GETITEMRECT, 25, (LPARAM)&row), 0) << "out of view";
+        focus();
+        parent.itemAnswer = answer;
+        HWND window = editLabel(25);
+        parent.itemAnswer = 0;
+        EXPECT_EQ(window != nullptr, answer == 0);
+        EXPECT_EQ(send(BRXM_GETITEMRECT, 25, (LPARAM)&row) == 0, answer == 0);
+        Codes expected = answer ? Codes{BEGIN_LABEL_EDIT}
+                                : Codes{BEGIN_LABEL_EDIT, BRXN_TOPINDEXCHANGE, BRXN_KILLFOCUS};
+        EXPECT_EQ(treeCodes(), expected) << describeCodes(treeCodes());
+    }
+}
+
 TEST_F(LabelEditTest, EnterCommitsAndEscapeCancels)
 {
     const struct {

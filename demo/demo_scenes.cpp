@@ -4,7 +4,7 @@
 namespace {
 
 const SceneInfo SCENES[SCENE_COUNT] = {
-    {"tree", "Tree: click a button, press keypad + / - or Enter, drag an item onto another"},
+    {"tree", "Tree: click a button, press + / - or Enter, drag an item, check a box, rename with F2"},
     {"columns", "Columns: drag the edge of a title to resize, press a title to sort"},
     {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
     {"three_d", "3-D look with row separators; the pressed title sorts"},
@@ -206,6 +206,8 @@ brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoB
     switch (kind) {
     case SCENE_TREE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_DRAGDROP, id, font, bitmaps);
+        // A box to check files with, and renaming in place.
+        tree.SetExtendedStyle(0, BRXTREE_EX_CHECKBOXES | BRXTREE_EX_EDITLABELS);
         fill(tree, TREE_ROWS, 1, bitmaps);
         break;
     case SCENE_COLUMNS:

@@ -5,7 +5,9 @@
 //
 // Two tree shapes: "balanced" (roots with 9 children of 10 grandchildren
 // each) and "flat" (one root over all other items, the longest way back
-// from a row to its parent).
+// from a row to its parent). Then the balanced tree's paints in the middle
+// with check boxes (BRXTREE_EX_CHECKBOXES, every third item checked and
+// every fifth mixed) beside the same control without them.
 #include <windows.h>
 
 #include <stdio.h>
@@ -108,6 +110,20 @@ Figures measure(HWND parent, int count, const Shape &shape)
     return f;
 }
 
+// Microseconds per paint in the middle of the list without and with the
+// check boxes, on one control.
+void measureCheckBoxes(HWND parent, int count, double *without, double *with)
+{
+    Canvas canvas(WIDTH, HEIGHT);
+    HWND tree = createTree(parent, count, balanced);
+    for (int i = 0; i < count; ++i)
+        SendMessageA(tree, BRXM_SETCHECK, i, i % 3 == 0 ? BRXCHECK_CHECKED : i % 5 == 0 ? BRXCHECK_MIXED : 0);
+    *without = timePaints(tree, canvas, count / 2, 300);
+    SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
+    *with = timePaints(tree, canvas, count / 2, 300);
+    DestroyWindow(tree);
+}
+
 }  // namespace
 
 int main()
@@ -134,6 +150,14 @@ int main()
         fflush(stdout);
     }
     printf("\nThe sweep includes moving the top index, which walks from item 0 to the top item.\n");
+
+    double without[2], with[2];
+    measureCheckBoxes(parent, 10000, &without[0], &with[0]);
+    measureCheckBoxes(parent, 100000, &without[1], &with[1]);
+    printf("\nbalanced tree, middle  10,000 items   100,000 items   ratio\n");
+    printf("  without check boxes %8.1f        %8.1f     %5.2f\n", without[0], without[1], without[1] / without[0]);
+    printf("  with check boxes    %8.1f        %8.1f     %5.2f\n", with[0], with[1], with[1] / with[0]);
+    printf("  with / without      %8.2f        %8.2f\n", with[0] / without[0], with[1] / without[1]);
     DestroyWindow(parent);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "items/columns.h"
 #include "items/options.h"
 #include "items/structure.h"
+#include "paint/check_box.h"
 #include "paint/colors.h"
 #include "res/resource_ids.h"
 
@@ -117,6 +118,7 @@ void releaseContents(TreeControl *tc)
         tc->defaultButtonBitmap = nullptr;
     }
     releaseBackBrush(tc);
+    releaseCheckBoxImages(tc);
     freeColumns(tc);
 }
 

@@ -13,6 +13,7 @@
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
+#include "paint/check_box_images.h"
 
 // Bits of TreeItem::flags.
 enum : DWORD {
@@ -187,6 +188,8 @@ struct TreeControl {
     DWORD       extendedStyle;
     // The label editor and the second click that opens it.
     LabelEditState labelEdit;
+    // The check box looks, once drawn (paint/check_box.h).
+    CheckBoxImages checkBoxImages;
 };
 
 // The window style, read at the moment of each action.

@@ -119,6 +119,8 @@ int columnRight(const TreeControl *tc, int column, int level)
 
 void recalcRowHeight(TreeControl *tc)
 {
+    if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+        measureCheckBox(tc);
     int h = tc->fontMetrics.tmHeight * tc->linesPerItem;
     if (tc->threeDLook)
         h += 4;

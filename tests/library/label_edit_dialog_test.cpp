@@ -91,15 +91,18 @@ TEST_F(LabelEditDialogTest, ClickOutsideAsksTheParent)
     }
 }
 
+void pressTabInLabelEditor(HookDialog &d)
+{
+    openLabelEditor(d);
+    postKey(d.edit, VK_TAB);
+}
+
 // Tab with the hook stays among the windows on the tree, the editor
 // alone here; without it the dialog moves the focus on, which commits.
 TEST_F(LabelEditDialogTest, TabStaysAmongTheWindowsOnTheTree)
 {
     HookDialog box;
-    box.script = [](HookDialog &d) {
-        openLabelEditor(d);
-        postKey(d.edit, VK_TAB);
-    };
+    box.script = pressTabInLabelEditor;
     ASSERT_TRUE(box.run());
     EXPECT_EQ(box.focusAtEnd, box.edit);
     EXPECT_TRUE(box.editAliveAtEnd);
@@ -108,10 +111,7 @@ TEST_F(LabelEditDialogTest, TabStaysAmongTheWindowsOnTheTree)
 TEST(LabelEditDialogWithoutHookTest, TabMovesOnAndCommits)
 {
     HookDialog box;
-    box.script = [](HookDialog &d) {
-        openLabelEditor(d);
-        postKey(d.edit, VK_TAB);
-    };
+    box.script = pressTabInLabelEditor;
     ASSERT_TRUE(box.run());
     EXPECT_EQ(box.focusAtEnd, box.button);
     ASSERT_EQ(box.editedTexts.size(), 1u);

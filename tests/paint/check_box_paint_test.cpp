@@ -6,6 +6,9 @@
 #include "support/canvas.h"
 #include "support/control_helpers.h"
 
+#include "paint/check_box.h"
+#include "paint/gdi_objects.h"
+
 namespace {
 
 class CheckBoxPaint : public PaintTest {
@@ -103,6 +106,58 @@ TEST_F(CheckBoxPaint, TheTextMakesRoomForTheBox)
     DestroyWindow(tree);
     tree = nullptr;
     DeleteObject(small);
+}
+
+// The looks are drawn once and copied: after a change of the system's
+// colours they are drawn again, without the GDI objects they are kept in
+// they are drawn straight into the row, and the control leaves no object
+// behind.
+TEST_F(CheckBoxPaint, KeptLooksFollowTheSystemColoursAndGoWithTheControl)
+{
+    long live = gdiLiveObjects();
+    create(TREE_STYLE, 300, 200);
+    build({0, 1});
+    send(BRXM_SETCHECK, 1, BRXCHECK_CHECKED);
+    showBoxes(true);
+    settleColors();
+    {
+        PrintedImage image(tree);
+        ASSERT_TRUE(boxAt(image, checkBoxLeft(tc(), 1), boxTop(1), CHECKED_LOOK));
+    }
+    int index = COLOR_WINDOW;
+    COLORREF saved = GetSysColor(index);
+    COLORREF changed = RGB(250, 240, 200);
+    SetSysColors(1, &index, &changed);
+    settleColors();
+    {
+        PrintedImage image(tree);
+        EXPECT_TRUE(boxAt(image, checkBoxLeft(tc(), 1), boxTop(1), CHECKED_LOOK)) << "in the new window colour";
+    }
+    SetSysColors(1, &index, &saved);
+    settleColors();
+    // Straight into a canvas, with the looks gone and their bitmap or DC
+    // refused.
+    for (GdiKind kind : {GDI_KIND_BITMAP, GDI_KIND_DC}) {
+        releaseCheckBoxImages(record());
+        long before = gdiLiveObjects();
+        Canvas drawn(boxSize(), rowHeight());
+        gdiFailCreation(kind, 1);
+        drawCheckBox(record(), drawn.dc(), 0, 0, BRXCHECK_MIXED, 1);
+        gdiFailCreation(kind, 0);
+        EXPECT_EQ(gdiLiveObjects(), before) << "kind " << kind;
+        Canvas expected(boxSize(), boxSize());
+        RECT square = {0, 0, boxSize(), boxSize()};
+        DrawFrameControl(expected.dc(), &square, DFC_BUTTON, MIXED_LOOK);
+        int top = (rowHeight() - boxSize()) / 2;
+        int differing = 0;
+        for (int y = 0; y < boxSize(); ++y)
+            for (int x = 0; x < boxSize(); ++x)
+                differing += drawn.at(x, top + y) != expected.at(x, y);
+        EXPECT_EQ(differing, 0) << "kind " << kind;
+    }
+    DestroyWindow(tree);
+    tree = nullptr;
+    EXPECT_EQ(gdiLiveObjects(), live);
 }
 
 // Set and cleared again, the style leaves every pixel as it was.

@@ -16,9 +16,12 @@ const int CHANGED = (int)BRXN_CHECKCHANGED;
 
 class CheckToggle : public InputTest {
 protected:
-    void makeTree(DWORD style = TREE_STYLE)
+    void makeTree(DWORD style = TREE_STYLE, bool wide = false)
     {
-        create(style, 300, 200);
+        if (wide)
+            createWide(style, 300, 200);
+        else
+            create(style, 300, 200);
         // 0 over 1 and 2; 3 a leaf.
         build({0, 1, 1, 0});
         send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
@@ -66,41 +69,43 @@ TEST_F(CheckToggle, APressOnTheBoxTogglesItAndSendsNoClickCode)
                  {BRXCHECK_CHECKED, BRXCHECK_UNCHECKED},
                  {BRXCHECK_MIXED, BRXCHECK_CHECKED}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.from);
-        makeTree();
-        send(BRXM_SETCARETINDEX, 3);
-        send(BRXM_SETCURSEL, 3);
-        send(BRXM_SETCHECK, 1, c.from);
-        // What the parent sees while it is told.
-        std::vector<int> statesSeen;
-        std::vector<bool> rowPending;
-        parent.onItemNotification = [&](const ItemNotification &n, BRXNMITEM *) -> LRESULT {
-            statesSeen.push_back(check(n.item));
-            rowPending.push_back(GetUpdateRect(tree, nullptr, FALSE) != 0);
-            return 0;
-        };
-        UpdateWindow(tree);
-        clearCodes();
-        pressBox(1);
-        parent.onItemNotification = nullptr;
+        for (bool wide : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.from) + (wide ? " wide" : " ANSI"));
+            makeTree(TREE_STYLE, wide);
+            send(BRXM_SETCARETINDEX, 3);
+            send(BRXM_SETCURSEL, 3);
+            send(BRXM_SETCHECK, 1, c.from);
+            // What the parent sees while it is told.
+            std::vector<int> statesSeen;
+            std::vector<bool> rowPending;
+            parent.onItemNotification = [&](const ItemNotification &n, BRXNMITEM *) -> LRESULT {
+                statesSeen.push_back(check(n.item));
+                rowPending.push_back(GetUpdateRect(tree, nullptr, FALSE) != 0);
+                return 0;
+            };
+            UpdateWindow(tree);
+            clearCodes();
+            pressBox(1);
+            parent.onItemNotification = nullptr;
 
-        std::string move = std::to_string(c.from) + ">" + std::to_string(c.to);
-        EXPECT_EQ(toggles(), (Toggles{"CHANGING 1 " + move, "CHANGED 1 " + move}));
-        EXPECT_EQ(check(1), c.to);
-        EXPECT_EQ(statesSeen, (std::vector<int>{c.from, c.to}));
-        ASSERT_EQ(rowPending.size(), 2u);
-        EXPECT_FALSE(rowPending[1]) << "the row is repainted before BRXN_CHECKCHANGED";
-        for (const ItemNotification &n : parent.itemNotifications()) {
-            EXPECT_EQ(n.from, tree);
-            EXPECT_EQ(n.id, (UINT_PTR)TREE_ID);
-            EXPECT_EQ(n.column, 0);
-            EXPECT_EQ(n.itemData, 101);
-            EXPECT_FALSE(n.hasText);
+            std::string move = std::to_string(c.from) + ">" + std::to_string(c.to);
+            EXPECT_EQ(toggles(), (Toggles{"CHANGING 1 " + move, "CHANGED 1 " + move}));
+            EXPECT_EQ(check(1), c.to);
+            EXPECT_EQ(statesSeen, (std::vector<int>{c.from, c.to}));
+            ASSERT_EQ(rowPending.size(), 2u);
+            EXPECT_FALSE(rowPending[1]) << "the row is repainted before BRXN_CHECKCHANGED";
+            for (const ItemNotification &n : parent.itemNotifications()) {
+                EXPECT_EQ(n.from, tree);
+                EXPECT_EQ(n.id, (UINT_PTR)TREE_ID);
+                EXPECT_EQ(n.column, 0);
+                EXPECT_EQ(n.itemData, 101);
+                EXPECT_FALSE(n.hasText);
+            }
+            // No click code, and the caret and the selection stay.
+            EXPECT_EQ(codes(), (Codes{CHANGING, CHANGED})) << describeCodes(codes());
+            EXPECT_EQ(send(BRXM_GETCARETINDEX), 3);
+            EXPECT_EQ(send(BRXM_GETCURSEL), 3);
         }
-        // No click code, and the caret and the selection stay.
-        EXPECT_EQ(codes(), (Codes{CHANGING, CHANGED})) << describeCodes(codes());
-        EXPECT_EQ(send(BRXM_GETCARETINDEX), 3);
-        EXPECT_EQ(send(BRXM_GETCURSEL), 3);
     }
 }
 
@@ -159,6 +164,20 @@ TEST_F(CheckToggle, SpaceTogglesTheCaretItemAndTheSelection)
     EXPECT_EQ(check(1), BRXCHECK_CHECKED);
     EXPECT_EQ(check(0), BRXCHECK_UNCHECKED);
     EXPECT_EQ(check(3), BRXCHECK_UNCHECKED);
+}
+
+// Under BRXTREESTYLE_WANTKEYBOARDINPUT the parent has Space first.
+TEST_F(CheckToggle, SpaceIsOfferedToTheParentFirst)
+{
+    for (LRESULT answer : {-2, -1}) {
+        SCOPED_TRACE(answer);
+        makeTree(TREE_STYLE | BRXTREESTYLE_WANTKEYBOARDINPUT);
+        parent.vkeyAnswer = answer;
+        key(VK_SPACE);
+        ASSERT_EQ(parent.vkeyRequests.size(), 1u);
+        EXPECT_EQ(LOWORD(parent.vkeyRequests[0]), VK_SPACE);
+        EXPECT_EQ(check(0), answer == -2 ? BRXCHECK_UNCHECKED : BRXCHECK_CHECKED);
+    }
 }
 
 TEST_F(CheckToggle, WithoutTheStyleNothingChanges)

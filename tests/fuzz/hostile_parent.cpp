@@ -1,5 +1,7 @@
 #include "hostile_parent.h"
 
+#include <string.h>
+
 #include "brxtree.h"
 #include "fuzz_callbacks.h"
 #include "fuzz_text.h"
@@ -122,17 +124,21 @@ LRESULT HostileParent::itemNotification(BRXNMITEM *record)
     if (code != BRXN_ENDLABELEDIT || !record->text || !rng.percent(70))
         return 0;
     // The text accepted: now and then one the parent writes over the
-    // edited one, within the buffer, with or without its own terminator
-    // before the end.
+    // edited one (of the random texts' units), filling the buffer, with or
+    // without its own terminator before the end.
     if (rng.percent(25) && record->textMax > 0) {
-        bool wide = isWideControl(tree);
-        int units = (int)rng.below((uint32_t)record->textMax);
+        size_t unit = textUnit(tree);
+        ControlText written(tree, messages.text());
+        const char *source = (const char *)written.argument();
+        size_t units = written.length();
+        int end = rng.percent(80) ? (int)rng.below((uint32_t)record->textMax) : record->textMax;
         for (int k = 0; k < record->textMax; ++k) {
-            WCHAR unit = k == units && rng.percent(80) ? 0 : (WCHAR)rng.between(1, 0xFFFF);
-            if (wide)
-                ((WCHAR *)(void *)record->text)[k] = unit;
+            size_t from = units ? (size_t)k % units : 0;
+            char *to = record->text + (size_t)k * unit;
+            if (k == end || !units)
+                memset(to, 0, unit);
             else
-                record->text[k] = (char)(unit & 0xFF ? unit & 0xFF : 'x');
+                memcpy(to, source + from * unit, unit);
         }
     }
     // An accepted text changes the cell: the step's own checks of the

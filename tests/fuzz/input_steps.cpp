@@ -136,7 +136,9 @@ FuzzStep MessageGenerator::editorInput(HWND tree, HWND parent)
     }
     case 2:
     case 3: {
-        WPARAM character = rng.percent(90) ? (WPARAM)rng.between(32, 126) : (WPARAM)rng.below(256);
+        WPARAM character = rng.percent(90) ? (WPARAM)rng.between(32, 126)
+                           : rng.percent(50)  ? (WPARAM)rng.below(32)
+                                              : (WPARAM)(unsigned char)highByte(rng);
         step.description = "editor " + messageName(WM_CHAR) + "(" + hexNumber(character) + ")";
         step.run = [=] { return SendMessageA(editor, WM_CHAR, character, 1); };
         return step;

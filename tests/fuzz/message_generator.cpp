@@ -78,6 +78,15 @@ ControlFacts ControlFacts::read(HWND tree)
     return facts;
 }
 
+char highByte(FuzzRandom &rng)
+{
+    // Wine's 64-bit EDIT class crashes on U+02DC at the start of a text
+    // or after some characters, and the label editor hands item texts to
+    // an EDIT: byte 0x98 (that character in code page 1252) is left out.
+    int byte = rng.between(128, 254);
+    return (char)(byte >= 0x98 ? byte + 1 : byte);
+}
+
 std::string MessageGenerator::text()
 {
     int size;
@@ -93,7 +102,7 @@ std::string MessageGenerator::text()
         if (kind == 0)
             c = (char)rng.between(1, 31);   // tabs, line breaks and the other control characters
         else if (kind == 1)
-            c = (char)rng.between(128, 255);
+            c = highByte(rng);
         else
             c = (char)rng.between(32, 126);
     }

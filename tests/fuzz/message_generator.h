@@ -74,6 +74,9 @@ private:
     const FuzzResources &objects;
 };
 
+// A byte above 127 of the random texts.
+char highByte(FuzzRandom &rng);
+
 // Calls of the accessibility object that the steps made so far.
 long fuzzAccessClientCalls();
 

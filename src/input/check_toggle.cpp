@@ -23,15 +23,16 @@ LRESULT notifyCheck(TreeControl *tc, UINT code, int item, int oldState, int newS
 void userSetCheck(TreeControl *tc, int index, int state)
 {
     HeldIndex item(tc, index);
+    const TreeItem *record = tc->items[index];
     if (notifyCheck(tc, BRXN_CHECKCHANGING, index, itemCheckState(tc, index), state) != 0)
         return;
-    if (item.gone || tc->destroyed)
+    if (tc->destroyed || !findHeldItem(tc, &item, record))
         return;
     int old = itemCheckState(tc, item.index);
     storeCheckState(tc, item.index, state);
     // The parent hears of the change once the row shows it.
     UpdateWindow(tc->hwnd);
-    if (!item.gone && !tc->destroyed)
+    if (!tc->destroyed && findHeldItem(tc, &item, record))
         notifyCheck(tc, BRXN_CHECKCHANGED, item.index, old, state);
 }
 

@@ -167,6 +167,7 @@ bool endLabelEdit(TreeControl *tc, EditEnd how, bool focusLeaving)
     // The window goes before the parent hears of the end, so that it may
     // open the next edit from inside the notification.
     HeldIndex item(tc, state.item);
+    const TreeItem *record = validIndex(tc, state.item) ? tc->items[state.item] : nullptr;
     clearSession(&state);
     closeEditorWindow(tc, window, windowGoing, focusLeaving);
     int index = item.gone ? -1 : item.index;
@@ -174,7 +175,7 @@ bool endLabelEdit(TreeControl *tc, EditEnd how, bool focusLeaving)
         invalidateRows(tc, index, 0);
     LRESULT accepted = notifyLabelEdit(tc, BRXN_ENDLABELEDIT, validIndex(tc, index) ? index : -1, column, text,
                                        units);
-    if (accepted && text && !item.gone && !tc->destroyed && validIndex(tc, item.index) &&
+    if (accepted && text && record && !tc->destroyed && findHeldItem(tc, &item, record) &&
         column < tc->columnCount) {
         // The parent may have changed the text in its buffer.
         if (tc->wide)

@@ -252,8 +252,8 @@ TEST_F(CheckToggle, TheBoxHasARegionOfItsOwn)
     DeleteObject(label);
 }
 
-// The parent deletes the item, or the other selected items, while it is
-// told of a toggle.
+// The parent deletes the item, sorts the items, or deletes the other
+// selected items, while it is told of a toggle.
 TEST_F(CheckToggle, TheParentMayDeleteItemsMeanwhile)
 {
     makeTree();
@@ -265,6 +265,22 @@ TEST_F(CheckToggle, TheParentMayDeleteItemsMeanwhile)
     pressBox(3);
     EXPECT_EQ(send(BRXM_GETCOUNT), 3);
     EXPECT_EQ(toggles(), (Toggles{"CHANGING 3 0>1"}));
+
+    // A sort meanwhile: the toggle goes to the item that was pressed.
+    create(TREE_STYLE, 300, 200);
+    for (const char *name : {"c", "b", "a"})
+        add(name);
+    send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
+    focus();
+    parent.onItemNotification = [&](const ItemNotification &n, BRXNMITEM *) -> LRESULT {
+        if (n.code == BRXN_CHECKCHANGING)
+            send(BRXM_SORTCHILDREN, (WPARAM)-1);
+        return 0;
+    };
+    pressBox(0);
+    EXPECT_EQ(itemsWith(BRXM_GETCHECK), (std::vector<int>{2}));
+    EXPECT_EQ(text(2), "c");
+    EXPECT_EQ(toggles(), (Toggles{"CHANGING 0 0>1", "CHANGED 2 0>1"}));
 
     makeTree(MULTI_STYLE);
     select({0, 1, 2, 3});

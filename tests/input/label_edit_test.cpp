@@ -350,6 +350,27 @@ TEST_F(LabelEditTest, ParentChangesTheControlInsideTheNotifications)
     }
 }
 
+// A text accepted after the parent sorted the items goes to the item that
+// was edited, wherever the sort put it.
+TEST_F(LabelEditTest, AnAcceptedTextFollowsItsItemThroughASort)
+{
+    create();
+    for (const char *name : {"c", "b", "a"})
+        add(name);
+    focus();
+    parent.onItemNotification = [&](const ItemNotification &n, BRXNMITEM *) -> LRESULT {
+        if (n.code != BRXN_ENDLABELEDIT)
+            return 0;
+        send(BRXM_SORTCHILDREN, (WPARAM)-1);
+        return 1;
+    };
+    ASSERT_NE(editLabel(0), nullptr);
+    type("zzz");
+    keyInEditor(VK_RETURN);
+    parent.onItemNotification = nullptr;
+    EXPECT_EQ(itemTexts(tree), "a b zzz");
+}
+
 TEST_F(LabelEditTest, TheParentMayDestroyTheControlAtTheEnd)
 {
     create();

@@ -38,7 +38,7 @@ void userSetCheck(TreeControl *tc, int index, int state)
 
 }  // namespace
 
-void toggleCheckByPress(TreeControl *tc, int item)
+void toggleCheckByUser(TreeControl *tc, int item)
 {
     userSetCheck(tc, item, toggledCheckState(itemCheckState(tc, item)));
 }

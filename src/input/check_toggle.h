@@ -8,8 +8,9 @@
 
 #include "frame/tree_control.h"
 
-// A press on the box of item.
-void toggleCheckByPress(TreeControl *tc, int item);
+// A press on the box of item (and any other toggle of one item by the
+// user, such as an assistive technology's).
+void toggleCheckByUser(TreeControl *tc, int item);
 
 // The Space key: true when the control acted on it (the style is on).
 bool toggleChecksByKey(TreeControl *tc, WPARAM key);

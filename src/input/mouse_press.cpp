@@ -121,7 +121,7 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
     bool secondClick = pressMayOpenEditor(tc, button, isDouble, keys, hadFocus, press.item, region);
     if (region == REGION_CHECK_BOX) {
         if (button == BUTTON_LEFT)
-            toggleCheckByPress(tc, item.index);
+            toggleCheckByUser(tc, item.index);
     } else if (region == REGION_BUTTON) {
         pressButton(tc, press, item);
     } else if (region != REGION_TEXT) {

@@ -73,17 +73,23 @@ bool drawImages(TreeControl *tc, HDC like, int size)
     return true;
 }
 
+// The one place that asks the system for the box's side.
+int systemCheckBoxSide(const TreeControl *)
+{
+    return GetSystemMetrics(SM_CXMENUCHECK);
+}
+
 }  // namespace
 
 int checkBoxSize(const TreeControl *tc)
 {
     int side = tc->checkBoxImages.side;
-    return side > 0 ? side : GetSystemMetrics(SM_CXMENUCHECK);
+    return side > 0 ? side : systemCheckBoxSide(tc);
 }
 
 void measureCheckBox(TreeControl *tc)
 {
-    tc->checkBoxImages.side = GetSystemMetrics(SM_CXMENUCHECK);
+    tc->checkBoxImages.side = systemCheckBoxSide(tc);
 }
 
 void drawCheckBox(TreeControl *tc, HDC dc, int x, int rowTop, int state, int enabled)

@@ -1,17 +1,21 @@
 # Installs the control into a staging prefix and uses it as applications
 # do: checks what was installed, builds tests/package_consumer against it
-# with find_package and runs its programs (one in C with the message
-# macros, one in C++ with the wrapper) under the emulator, asks the
-# package for versions it must accept and refuse, and links the consumer
-# with an import library made from the installed .def file.
+# with find_package (the prefix in CMAKE_PREFIX_PATH, the installed
+# toolchain file) and runs its programs (one in C with the message macros,
+# one in C++ with the wrapper) under the emulator from their own folder,
+# where their build copied the DLL; builds the C program once more with
+# make and pkg-config; asks the package for versions it must accept and
+# refuse; and links the consumer with an import library made from the
+# installed .def file.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DTOOLCHAIN=... -DEMULATOR=...
-#         -DOBJDUMP=... -DVERSION=... -P check_package.cmake
+#         -DOBJDUMP=... -DVERSION=... -DMINGW_CC=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.20)
 set(stage ${BUILD_DIR}/package-stage)
 set(consumer ${BUILD_DIR}/package-consumer)
 set(def_consumer ${BUILD_DIR}/package-def-consumer)
 set(version_probe ${BUILD_DIR}/package-version)
-file(REMOVE_RECURSE ${stage} ${consumer} ${def_consumer} ${version_probe})
+set(pkgconfig_consumer ${BUILD_DIR}/package-pkgconfig-consumer)
+file(REMOVE_RECURSE ${stage} ${consumer} ${def_consumer} ${version_probe} ${pkgconfig_consumer})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage} --component Unspecified
     RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
@@ -19,9 +23,11 @@ if(failed)
 endif()
 
 # What a release holds: every header of include/ and every page of docs/.
+get_filename_component(toolchain_name ${TOOLCHAIN} NAME)
+set(installed_toolchain ${stage}/share/brxtree/toolchains/${toolchain_name})
 set(expected bin/BRXTR32.dll bin/BRXTR32.dll.debug lib/libBRXTR32.dll.a lib/BRXTR32.def
     lib/cmake/brxtree/brxtreeConfig.cmake lib/cmake/brxtree/brxtreeConfigVersion.cmake
-    share/doc/brxtree/README.md)
+    lib/pkgconfig/brxtree.pc share/brxtree/toolchains/${toolchain_name} share/doc/brxtree/README.md)
 file(GLOB headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/include/*)
 file(GLOB_RECURSE pages RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/docs/*)
 list(TRANSFORM pages PREPEND share/doc/brxtree/)
@@ -30,6 +36,15 @@ foreach(file ${expected} ${headers} ${pages})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
+
+# The imported target hands an application its include directory, import
+# library and DLL, and no flag of the project.
+file(READ ${stage}/lib/cmake/brxtree/brxtreeTargets.cmake targets)
+string(REGEX MATCHALL "INTERFACE_[A-Z_]+" handed "${targets}")
+list(REMOVE_ITEM handed INTERFACE_INCLUDE_DIRECTORIES)
+if(handed)
+    message(FATAL_ERROR "the package hands its consumers ${handed}")
+endif()
 
 # The DLL is stripped and links to its debug information.
 function(section_names file result)
@@ -65,30 +80,27 @@ foreach(name ${imports})
     endif()
 endforeach()
 
-# The programs find the DLL beside them, as an application ships it.
-function(build_and_run project_dir binary_dir programs)
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${project_dir} -B ${binary_dir} -G Ninja
-            -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_BUILD_TYPE=Release ${ARGN}
-        RESULT_VARIABLE failed OUTPUT_QUIET)
-    if(failed)
-        message(FATAL_ERROR "configuring ${programs} failed")
-    endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${binary_dir} RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "building ${programs} failed")
-    endif()
-    file(COPY ${stage}/bin/BRXTR32.dll DESTINATION ${binary_dir})
-    foreach(program ${programs})
-        execute_process(COMMAND ${EMULATOR} ${binary_dir}/${program}.exe RESULT_VARIABLE failed)
-        if(failed)
-            message(FATAL_ERROR "${program} did not get the expected answers")
-        endif()
-    endforeach()
-endfunction()
-# A C program with the message macros and a C++ program with the wrapper.
-build_and_run(${SOURCE_DIR}/tests/package_consumer ${consumer} "macro_consumer;wrapper_consumer"
-    -Dbrxtree_DIR=${stage}/lib/cmake/brxtree)
-build_and_run(${SOURCE_DIR}/tests/def_consumer ${def_consumer} def_consumer -DBRXTREE_PREFIX=${stage})
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_support.cmake)
+# A C program with the message macros and a C++ program with the wrapper,
+# found the usual way; their build copies the DLL beside them.
+brxtree_build_consumer(${SOURCE_DIR}/tests/package_consumer ${consumer} ${installed_toolchain}
+    -DCMAKE_PREFIX_PATH=${stage})
+brxtree_run_consumer(${consumer} macro_consumer wrapper_consumer)
+# An application that makes its own import library ships the DLL by hand.
+brxtree_build_consumer(${SOURCE_DIR}/tests/def_consumer ${def_consumer} ${TOOLCHAIN} -DBRXTREE_PREFIX=${stage})
+file(COPY ${stage}/bin/BRXTR32.dll DESTINATION ${def_consumer})
+brxtree_run_consumer(${def_consumer} def_consumer)
+
+# A build without CMake: make with the flags of pkg-config, the package's
+# pkgconfig folder alone in the search path, as a cross build sets it.
+file(MAKE_DIRECTORY ${pkgconfig_consumer})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${stage}/lib/pkgconfig --unset=PKG_CONFIG_PATH
+        make -s -f ${SOURCE_DIR}/tests/pkgconfig_consumer/Makefile CC=${MINGW_CC} OUT=${pkgconfig_consumer}
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "the pkg-config consumer did not build")
+endif()
+brxtree_run_consumer(${pkgconfig_consumer} pkgconfig_consumer)
 
 # Any version of the same major version up to the package's own serves;
 # another major version or a later one does not.

@@ -8,38 +8,77 @@
 //   brxtree_demo.exe --screenshots DIR   plays a user's session with real
 //                                        mouse and keyboard messages and
 //                                        writes a PNG after each step
+//   brxtree_demo.exe --dpi-screenshots DIR [--expect-dpi N]
+//                                        the visual-styles window alone at
+//                                        the DPI the process runs at, its
+//                                        screenshots named dpiN_...
 //   add --window to open the window after writing the screenshots, and
 //   --verbose to print every notification.
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
 
 #include "brxtree.h"
+#include "demo_automation_reader.h"
 #include "demo_bitmaps.h"
 #include "demo_screen_reader.h"
+#include "demo_styles.h"
 #include "demo_unicode.h"
 #include "demo_walkthrough.h"
 #include "demo_window.h"
 
+namespace {
+
+// The visual-styles window alone, at the DPI of the run (the prefix's
+// setting): its screenshots are named after the DPI.
+int dpiScreenshots(HINSTANCE instance, const std::string &dir, int expectedDpi)
+{
+    if (!createStylesWindow(instance)) {
+        fprintf(stderr, "the visual-styles window could not be created\n");
+        return 1;
+    }
+    int dpi = stylesDpi();
+    int problems = 0;
+    if (expectedDpi && dpi != expectedDpi) {
+        printf("  !! unexpected: the window is at %d DPI, not %d\n", dpi, expectedDpi);
+        ++problems;
+    }
+    CreateDirectoryA(dir.c_str(), nullptr);
+    problems += runStylesSession(dir, "dpi" + std::to_string(dpi) + "_");
+    destroyStylesWindow();
+    return problems ? 1 : 0;
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
-    std::string screenshots;
+    std::string screenshots, dpiShots;
+    int expectedDpi = 0;
     bool window = argc == 1;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--screenshots") && i + 1 < argc)
             screenshots = argv[++i];
+        else if (!strcmp(argv[i], "--dpi-screenshots") && i + 1 < argc)
+            dpiShots = argv[++i];
+        else if (!strcmp(argv[i], "--expect-dpi") && i + 1 < argc)
+            expectedDpi = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--window"))
             window = true;
         else if (!strcmp(argv[i], "--verbose"))
             setVerbose(true);
         else {
-            fprintf(stderr, "usage: %s [--screenshots DIR] [--window] [--verbose]\n", argv[0]);
+            fprintf(stderr, "usage: %s [--screenshots DIR] [--window] [--verbose]\n"
+                            "       %s --dpi-screenshots DIR [--expect-dpi N]\n", argv[0], argv[0]);
             return 2;
         }
     }
+    if (!dpiShots.empty())
+        return dpiScreenshots(GetModuleHandleA(nullptr), dpiShots, expectedDpi);
 
     // The library registered the global class when it was loaded; the
     // private class, which the dialog template names, and the message
@@ -60,12 +99,20 @@ int main(int argc, char **argv)
         fprintf(stderr, "the Unicode window could not be created\n");
         return 1;
     }
+    if (!createStylesWindow(instance)) {
+        fprintf(stderr, "the visual-styles window could not be created\n");
+        return 1;
+    }
     SetFocus(sceneTree(0));
 
     int result = 0;
     if (!screenshots.empty() && runWalkthrough(screenshots) != 0)
         result = 1;
+    if (!screenshots.empty() && runStylesSession(screenshots, "visual_") != 0)
+        result = 1;
     if (!screenshots.empty() && printScreenReaderView() != 0)
+        result = 1;
+    if (!screenshots.empty() && printAutomationView() != 0)
         result = 1;
 
     if (window) {
@@ -83,6 +130,7 @@ int main(int argc, char **argv)
         DestroyWindow(mainWindow());
     }
     destroyUnicodeWindow();
+    destroyStylesWindow();
     deleteDemoBitmaps(bitmaps);
     BrxTree_UnregisterApp2(instance);
     return result;

@@ -21,7 +21,10 @@ std::string sortByPressedTitle(brxtree::Tree tree, TextOrder order)
     if (!column)
         return std::string();
     std::string title = columnTitle(tree, *column);
-    if (!sortTreeByColumn(tree, *column, order))
+    std::optional<brxtree::SortMark> mark = tree.GetSortMark();
+    bool descending = mark && mark->column == *column && mark->direction == brxtree::SortDirection::Ascending;
+    if (!sortTreeByColumn(tree, *column, order, descending))
         return "Could not sort by " + title;
-    return "Sorted by " + title + " in every folder";
+    tree.SetSortMark(*column, descending ? brxtree::SortDirection::Descending : brxtree::SortDirection::Ascending);
+    return "Sorted by " + title + (descending ? ", descending," : "") + " in every folder";
 }

@@ -13,8 +13,10 @@
 // control's own column array.
 std::string describeColumnWidths(brxtree::Tree tree);
 
-// Sorts the tree by the column whose title is pressed, in order; returns
-// what was done, for the status line.
+// Sorts the tree by the column whose title is pressed, in order, and
+// shows the order with the title's sort arrow; a press on the title that
+// already shows the arrow sorts that column the other way. Returns what
+// was done, for the status line.
 std::string sortByPressedTitle(brxtree::Tree tree, TextOrder order);
 
 #endif

@@ -1,5 +1,7 @@
 #include "demo_input.h"
 
+#include <commctrl.h>
+
 namespace {
 
 const POINT NOWHERE = {-1, -1};
@@ -17,13 +19,7 @@ bool cell(brxtree::Tree tree, int item, int column, RECT *rect)
 // character width of its font.
 int gap(brxtree::Tree tree)
 {
-    HDC dc = GetDC(tree);
-    HGDIOBJ previous = SelectObject(dc, tree.GetFont());
-    TEXTMETRICA metrics;
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(tree, dc);
-    return metrics.tmAveCharWidth / 2;
+    return fontMetrics(tree).tmAveCharWidth / 2;
 }
 
 // The bottom of the title row: the top of the first row.
@@ -56,6 +52,28 @@ void pump()
 }
 
 }  // namespace
+
+TEXTMETRICA fontMetrics(brxtree::Tree tree)
+{
+    HDC dc = GetDC(tree);
+    HGDIOBJ previous = SelectObject(dc, tree.GetFont());
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(tree, dc);
+    return metrics;
+}
+
+int textWidth(brxtree::Tree tree, const std::string &text)
+{
+    HDC dc = GetDC(tree);
+    HGDIOBJ previous = SelectObject(dc, tree.GetFont());
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(tree, dc);
+    return size.cx;
+}
 
 POINT textPoint(brxtree::Tree tree, int item)
 {
@@ -133,6 +151,66 @@ void drag(HWND window, POINT from, POINT to)
     SendMessageA(window, WM_LBUTTONUP, 0, position(to));
 }
 
+void restPointer(HWND window, POINT at)
+{
+    POINT screen = at;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(window, WM_MOUSEMOVE, 0, position(at));
+}
+
+namespace {
+
+struct TooltipSearch {
+    HWND control;
+    HWND found;
+};
+
+BOOL CALLBACK findShownTooltip(HWND window, LPARAM context)
+{
+    TooltipSearch *search = (TooltipSearch *)context;
+    char name[32] = "";
+    GetClassNameA(window, name, sizeof(name));
+    TTTOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && IsWindowVisible(window) &&
+        SendMessageA(window, TTM_ENUMTOOLSA, 0, (LPARAM)&tool) && tool.hwnd == search->control) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND waitForTooltip(HWND control, DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        TooltipSearch search = {control, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), findShownTooltip, (LPARAM)&search);
+        if (search.found || GetTickCount() - start >= milliseconds)
+            return search.found;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+}
+
+std::string tooltipText(HWND tooltip, HWND control)
+{
+    char text[256] = "";
+    TTTOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = control;
+    tool.lpszText = text;
+    SendMessageA(tooltip, TTM_GETTEXTA, sizeof(text), (LPARAM)&tool);
+    return text;
+}
+
 void pressKey(HWND window, WPARAM key)
 {
     SendMessageA(window, WM_KEYDOWN, key, 1);
@@ -142,7 +220,13 @@ void pressKey(HWND window, WPARAM key)
 void typeText(HWND window, const char *text)
 {
     for (const char *c = text; *c; ++c)
-        SendMessageA(window, WM_CHAR, (WPARAM)(unsigned char)*c, 1);
+        SendMessageA(window, WM_CHAR, (BYTE)*c, 1);
+}
+
+void turnWheel(HWND window, POINT at, int notches)
+{
+    ClientToScreen(window, &at);
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)(notches * WHEEL_DELTA)), MAKELPARAM(at.x, at.y));
 }
 
 bool slowClickOpensEditor(brxtree::Tree tree, POINT at)

@@ -7,7 +7,13 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "brxtree.hpp"
+
+// The metrics of the control's item font, and the width of a text in it.
+TEXTMETRICA fontMetrics(brxtree::Tree tree);
+int textWidth(brxtree::Tree tree, const std::string &text);
 
 // A point in the text of the item's column-0 cell; (-1, -1) when the item
 // is not in a visible row.
@@ -32,11 +38,27 @@ void click(HWND window, POINT at);
 void doubleClick(HWND window, POINT at);
 void drag(HWND window, POINT from, POINT to);
 
+// The user's pointer comes to rest at a point of the window (client
+// coordinates): the screen pointer moves there and the window hears of it.
+void restPointer(HWND window, POINT at);
+
+// The tooltip of the control that shows a cut text, once it is up
+// (messages are served meanwhile); null when none comes within the time.
+HWND waitForTooltip(HWND control, DWORD milliseconds);
+
+// The text a tooltip shows for its tool, the control.
+std::string tooltipText(HWND tooltip, HWND control);
+
 // A key press of the user, sent to the control as the message loop would.
 void pressKey(HWND window, WPARAM key);
 
-// Characters typed into a window.
+// Characters typed by the user, one WM_CHAR each as the message loop
+// delivers them after translating the keys.
 void typeText(HWND window, const char *text);
+
+// Notches of the mouse wheel turned with the pointer at a client point of
+// window (negative: towards the user), as the system delivers them.
+void turnWheel(HWND window, POINT at, int notches);
 
 // A click that comes the double-click time after the previous one, posted
 // so that it carries its time as real input does; the messages are

@@ -4,8 +4,8 @@
 namespace {
 
 const SceneInfo SCENES[SCENE_COUNT] = {
-    {"tree", "Tree: click a button, press + / - or Enter, drag an item, check a box, rename with F2"},
-    {"columns", "Columns: drag the edge of a title to resize, press a title to sort"},
+    {"tree", "Tree: buttons, + / -, Enter, Left / Right, typing, dragging, check boxes, F2 renames"},
+    {"columns", "Columns: drag a title's edge to resize, press a title to sort, again to reverse"},
     {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
     {"three_d", "3-D look with row separators; the pressed title sorts"},
 };
@@ -138,11 +138,8 @@ void fill(brxtree::Tree tree, const std::vector<Row> &rows, int columnCount, con
         tree.SetItemData(index, index + 1);
         if (row.level)
             tree.SetLevel(index, row.level);
-        for (int c = 1; c < columnCount; ++c) {
-            tree.SetTextColumn(c);
-            tree.SetText(index, row.texts[c]);
-        }
-        tree.SetTextColumn(0);
+        for (int c = 1; c < columnCount; ++c)
+            tree.SetCellText(index, c, row.texts[c]);
         if (row.flags & PICTURE)
             tree.SetLabelBitmap(index, bitmaps.picture);
         if (row.flags & FOLDER)
@@ -206,8 +203,11 @@ brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoB
     switch (kind) {
     case SCENE_TREE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_DRAGDROP, id, font, bitmaps);
-        // A box to check files with, and renaming in place.
-        tree.SetExtendedStyle(0, BRXTREE_EX_CHECKBOXES | BRXTREE_EX_EDITLABELS);
+        // Left and Right open and close folders, and typing a name goes
+        // to it, as in the system's trees; a box to check files with, and
+        // renaming in place.
+        tree.SetExtendedStyle(0, BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD | BRXTREE_EX_CHECKBOXES |
+                                     BRXTREE_EX_EDITLABELS);
         fill(tree, TREE_ROWS, 1, bitmaps);
         break;
     case SCENE_COLUMNS:
@@ -215,6 +215,9 @@ brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoB
         setColumns(tree, FILE_COLUMNS);
         tree.SetItemBitmap(-1, bitmaps.markerRed);
         fill(tree, COLUMN_ROWS, (int)FILE_COLUMNS.size(), bitmaps);
+        // Texts too wide for their columns end with an ellipsis, and show
+        // whole in a tooltip when the pointer rests on them.
+        tree.SetExtendedStyle(BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS, BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS);
         break;
     case SCENE_MULTIPLE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_MULTIPLESEL, id, font, bitmaps);

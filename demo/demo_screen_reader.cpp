@@ -94,8 +94,10 @@ void readTree(IAccessible *object, int limit)
 {
     LONG count = 0;
     object->get_accChildCount(&count);
-    printf("  \"%s\", outline, %ld items%s\n", text(object, &IAccessible::get_accName, CHILDID_SELF).c_str(),
-           count, stateWords(state(object, CHILDID_SELF)).c_str());
+    std::string description = text(object, &IAccessible::get_accDescription, CHILDID_SELF);
+    printf("  \"%s\", outline, %ld items%s%s%s\n", text(object, &IAccessible::get_accName, CHILDID_SELF).c_str(),
+           count, stateWords(state(object, CHILDID_SELF)).c_str(), description.empty() ? "" : " - ",
+           description.c_str());
     int read = 0;
     for (LONG id = nextShown(object, NAVDIR_FIRSTCHILD, CHILDID_SELF); id && read < limit;
          id = nextShown(object, NAVDIR_NEXT, id), ++read)

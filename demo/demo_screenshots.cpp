@@ -87,6 +87,25 @@ void printChildren(HDC dc, HWND parent, int x, int y)
     }
 }
 
+struct Popups {
+    HDC dc;
+    POINT origin;   // of the picture, on the screen
+};
+
+// A tooltip of this thread that is up, at its place on the screen.
+BOOL CALLBACK printTooltip(HWND window, LPARAM context)
+{
+    const Popups *popups = (const Popups *)context;
+    char name[32] = "";
+    GetClassNameA(window, name, sizeof(name));
+    if (lstrcmpiA(name, "tooltips_class32") != 0 || !IsWindowVisible(window))
+        return TRUE;
+    POINT at = {0, 0};
+    ClientToScreen(window, &at);
+    printWindow(popups->dc, window, at.x - popups->origin.x, at.y - popups->origin.y);
+    return TRUE;
+}
+
 }  // namespace
 
 bool savePane(int scene, const std::string &path)
@@ -103,6 +122,10 @@ bool savePane(int scene, const std::string &path)
     printWindow(shot.dc, tree, at.x - pane.left, at.y - pane.top);
     // The label editor, when one is open.
     printChildren(shot.dc, tree, at.x - pane.left, at.y - pane.top);
+    // Tooltips lie over the windows, as on the screen.
+    Popups popups = {shot.dc, {pane.left, pane.top}};
+    ClientToScreen(mainWindow(), &popups.origin);
+    EnumThreadWindows(GetCurrentThreadId(), printTooltip, (LPARAM)&popups);
     return shot.save(path);
 }
 

@@ -7,7 +7,8 @@
 
 #include <string>
 
-// The pane of a configuration: its caption, its tree and its status line.
+// The pane of a configuration: its caption, its tree and its status line,
+// and a tooltip that is up over them.
 bool savePane(int scene, const std::string &path);
 
 // The whole main window's client area.

@@ -45,10 +45,15 @@ int order(T first, T second)
 }
 
 // The children of parent (brxtree::TopLevel: the top-level items) in
-// order, or in the control's own text order when there is none.
-bool sortChildren(brxtree::Tree tree, int parent, TextOrder order)
+// order, or in the control's own text order when there is none; the other
+// way round when descending.
+bool sortChildren(brxtree::Tree tree, int parent, TextOrder order, bool descending)
 {
-    return order ? tree.SortChildren(parent, order) : tree.SortChildren(parent);
+    if (!descending)
+        return order ? tree.SortChildren(parent, order) : tree.SortChildren(parent);
+    return tree.SortChildren(parent, [order](const char *first, const char *second) {
+        return order ? order(second, first) : lstrcmpA(second, first);
+    });
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ int compareDates(const char *first, const char *second)
     return order(dateValue(first), dateValue(second));
 }
 
-bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order)
+bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order, bool descending)
 {
     // Sorting clears the selection (the items move under it); the item is
     // found again afterwards by its data word, the application's record
@@ -73,12 +78,12 @@ bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order)
 
     int textColumn = tree.GetTextColumn();
     tree.SetTextColumn(column);
-    bool sorted = sortChildren(tree, brxtree::TopLevel, order);
+    bool sorted = sortChildren(tree, brxtree::TopLevel, order, descending);
     // A sort only reorders the subtrees below its parent, so a walk in
     // index order meets every parent once, before its children are sorted.
     for (int i = 0; i < tree.GetCount(); ++i)
         if (tree.GetChildCount(i).value_or(0) > 1)
-            sorted = sortChildren(tree, i, order) && sorted;
+            sorted = sortChildren(tree, i, order, descending) && sorted;
     tree.SetTextColumn(textColumn);
 
     if (selected) {

@@ -17,9 +17,9 @@ int compareSizes(const char *first, const char *second);
 int compareDates(const char *first, const char *second);
 
 // Sorts the top-level items and the children of every item by their texts
-// in column, in order (null: the control's own text order). The item that
-// was selected stays selected. Returns false when the control refused a
-// sort.
-bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order);
+// in column, in order (null: the control's own text order), or the other
+// way when descending. The item that was selected stays selected. Returns
+// false when the control refused a sort.
+bool sortTreeByColumn(brxtree::Tree tree, int column, TextOrder order, bool descending = false);
 
 #endif

@@ -18,7 +18,7 @@ std::string inColumn(brxtree::Tree tree, int column, Read read)
 
 std::string itemText(brxtree::Tree tree, int index, int column)
 {
-    return inColumn(tree, column, [&] { return tree.GetText(index).value_or(std::string()); });
+    return tree.GetCellText(index, column).value_or(std::string());
 }
 
 std::string quotedText(brxtree::Tree tree, int index)

@@ -254,8 +254,58 @@ void useTitles()
         expect(itemText(tree, source + 1) == press.firstInSource,
                std::string("'") + press.firstInSource + "' comes first in 'Source'");
         expect(tree.GetItemData(tree.GetCurSel().value_or(-1)) == record, "the selection stays on its item");
+        std::optional<brxtree::SortMark> mark = tree.GetSortMark();
+        expect(mark && mark->column == press.column && mark->direction == brxtree::SortDirection::Ascending,
+               "'" + title + "' shows the sort arrow pointing up");
         shootPane(SCENE_COLUMNS, press.file);
     }
+
+    // The pressed title, which shows the arrow, takes a press again: the
+    // window sorts that column the other way.
+    printf(" click on the title 'Modified' again:\n");
+    click(tree, titlePoint(tree, 3));
+    std::optional<brxtree::SortMark> mark = tree.GetSortMark();
+    expect(mark && mark->column == 3 && mark->direction == brxtree::SortDirection::Descending,
+           "'Modified' shows the sort arrow pointing down");
+    expect(itemText(tree, findItem(tree, "Source") + 1) == "paint.cpp", "'paint.cpp', the newest, comes first");
+    shootPane(SCENE_COLUMNS, "columns_sorted_descending.png");
+}
+
+// A narrow column cuts the sizes, which end with an ellipsis, and the
+// pointer resting on one shows it whole in a tooltip.
+void cutTexts()
+{
+    brxtree::Tree tree = sceneTree(SCENE_COLUMNS);
+    heading("Cut texts of the multi-column view:");
+    TEXTMETRICA metrics = fontMetrics(tree);
+    // Room for four characters between the margins: the sizes keep their
+    // first digits before the ellipsis.
+    LONG narrow = metrics.tmMaxCharWidth + metrics.tmAveCharWidth * 4;
+    LONG before = tree.GetColumns().at(1).width;
+    POINT edge = separatorPoint(tree, 1);
+    printf(" drag the right edge of 'Size' %ld pixels to the left:\n", before - narrow);
+    drag(tree, edge, {edge.x - (before - narrow), edge.y});
+    expect(tree.GetColumns().at(1).width == narrow, "'Size' is narrow");
+    int library = findItem(tree, "BRXTR32.dll");
+    std::optional<RECT> cell = tree.GetCellRect(library, 1);
+    std::string size = itemText(tree, library, 1);
+    expect(cell && textWidth(tree, size) > cell->right - cell->left - metrics.tmMaxCharWidth,
+           "'" + size + "' no longer fits its cell, which shows it cut with an ellipsis");
+    shootPane(SCENE_COLUMNS, "columns_cut.png");
+
+    printf(" the pointer rests on the size of 'BRXTR32.dll':\n");
+    if (cell)
+        restPointer(tree, {cell->left + 4, (cell->top + cell->bottom) / 2});
+    HWND tip = waitForTooltip(tree, 3000);
+    expect(tip != nullptr, "a tooltip shows the cut size");
+    if (tip) {
+        printf("  the tooltip says '%s'\n", tooltipText(tip, tree).c_str());
+        expect(tooltipText(tip, tree) == size, "the tooltip shows the whole size");
+    }
+    shootPane(SCENE_COLUMNS, "columns_tooltip.png");
+    printf(" a key takes it away:\n");
+    pressKey(tree, VK_SHIFT);
+    expect(!tip || !IsWindowVisible(tip), "the tooltip is gone");
 }
 
 // The settings as the dialog's tree lists them.
@@ -362,6 +412,69 @@ void useUnicodeTree()
     report(saveDialog(unicodeWindow(), directory + "/unicode_sorted.png"), "unicode_sorted.png");
 }
 
+// The tree keys and type-ahead, which the tree's extended style turns on,
+// and the mouse wheel: a user opens two folders with the keys, reaches
+// items by typing their names, and scrolls the longer list with the wheel.
+void useTreeKeysTypeAheadAndWheel()
+{
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
+    heading("Tree keys, type-ahead and the mouse wheel on the tree:");
+    SetFocus(tree);
+    int documents = findItem(tree, "Documents");
+    printf(" type 'doc', Right to open 'Documents', Right into it, Backspace back to it:\n");
+    typeText(tree, "doc");
+    expect(tree.GetCaretIndex() == documents, "typing 'doc' reaches 'Documents'");
+    pressKey(tree, VK_RIGHT);
+    expect(tree.IsExpanded(documents), "Right opens 'Documents'");
+    pressKey(tree, VK_RIGHT);
+    expect(tree.GetCaretIndex() == documents + 1, "Right again goes to its first child");
+    pressKey(tree, VK_BACK);
+    expect(tree.GetCaretIndex() == documents, "Backspace goes back to 'Documents'");
+    int garden = findItem(tree, "Garden");
+    printf(" type 'gar' after a pause, Right to open 'Garden', Right into it, Left back to 'Garden':\n");
+    Sleep(2 * GetDoubleClickTime() + 50);
+    typeText(tree, "gar");
+    pressKey(tree, VK_RIGHT);
+    expect(tree.GetCaretIndex() == garden && tree.IsExpanded(garden), "'Garden' is reached and opened");
+    pressKey(tree, VK_RIGHT);
+    expect(itemText(tree, tree.GetCaretIndex()) == "Roses.png", "Right goes to 'Roses.png'");
+    pressKey(tree, VK_LEFT);
+    expect(tree.GetCaretIndex() == garden, "Left on a file goes to its folder");
+    shootPane(SCENE_TREE, "tree_keys.png");
+
+    printf(" type '2' twice after a pause: the repeated character goes from '2023' on to '2024':\n");
+    Sleep(2 * GetDoubleClickTime() + 50);
+    typeText(tree, "2");
+    expect(itemText(tree, tree.GetCaretIndex()) == "2023", "'2' reaches '2023'");
+    typeText(tree, "2");
+    expect(itemText(tree, tree.GetCaretIndex()) == "2024", "'2' again reaches '2024'");
+    printf(" type 'con' after a pause: 'Concert.mp3':\n");
+    Sleep(2 * GetDoubleClickTime() + 50);
+    typeText(tree, "con");
+    int concert = findItem(tree, "Concert.mp3");
+    expect(tree.GetCaretIndex() == concert && tree.GetCurSel() == concert, "'Concert.mp3' is the caret and selected");
+    shootPane(SCENE_TREE, "tree_typeahead.png");
+
+    printf(" the wheel turned one notch towards the user over the rows, then back:\n");
+    pressKey(tree, VK_HOME);
+    std::optional<RECT> row = tree.GetItemRect(tree.GetTopIndex());
+    POINT over = {row ? row->left + 40 : 40, row ? row->bottom : 20};
+    turnWheel(tree, over, -1);
+    int top = tree.GetTopIndex();
+    expect(top > 0, "the rows scrolled up under the pointer");
+    expect(tree.GetCaretIndex() == 0, "the caret stays on the first item");
+    shootPane(SCENE_TREE, "tree_wheel.png");
+    turnWheel(tree, over, 1);
+    expect(tree.GetTopIndex() == 0, "the wheel turned back scrolls back to the top");
+
+    // The tree as it was for the screen reader that comes next.
+    for (int folder : {garden, documents}) {
+        moveCaretWithKeys(tree, folder);
+        pressKey(tree, VK_LEFT);
+    }
+    expect(!tree.IsExpanded(documents) && !tree.IsExpanded(garden), "Left closes the two folders again");
+}
+
 }  // namespace
 
 int runWalkthrough(const std::string &dir)
@@ -377,8 +490,10 @@ int runWalkthrough(const std::string &dir)
     dragAndDrop();
     renameItems();
     useTitles();
+    cutTexts();
     useOptionsDialog();
     useUnicodeTree();
+    useTreeKeysTypeAheadAndWheel();
     settle();
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
     return problems;

@@ -50,17 +50,29 @@ extern "C" {
 #define BRXTREESTYLE_DRAGDROP          0x0010L
 
 /* ------------------------------------------------------------------ */
-/* Extended style bits (BRXM_SETEXTENDEDSTYLE). Each is off until the  */
-/* application sets it.                                                */
+/* Extended style bits (BRXM_SETEXTENDEDSTYLE): behaviours beside the  */
+/* classic ones, each off until the application turns it on.          */
 /* ------------------------------------------------------------------ */
 
+/* Left, Right and Backspace move through the tree: Right opens a      */
+/* folder or enters it, Left closes it or goes to the parent.          */
+#define BRXTREE_EX_TREEKEYS  0x0001L
+/* Typed characters move to the next item whose text begins with them. */
+#define BRXTREE_EX_TYPEAHEAD 0x0002L
+/* A text too wide for its cell or title ends with an ellipsis. */
+#define BRXTREE_EX_ELLIPSIS  0x0004L
+/* A tooltip shows the whole of a cut text while the pointer rests on it. */
+#define BRXTREE_EX_INFOTIPS  0x0008L
+/* Expand buttons, the title row and selected and hot rows drawn with the
+ * system's visual style where the window has a theme. */
+#define BRXTREE_EX_VISUALSTYLES 0x0010L
 /* A check box before each item's label; a press on it and the Space key
  * toggle it (BRXN_CHECKCHANGING, BRXN_CHECKCHANGED). */
-#define BRXTREE_EX_CHECKBOXES          0x0020L
+#define BRXTREE_EX_CHECKBOXES 0x0020L
 /* The user renames items in place: F2, or a second, slow click on the
  * caret item's text, opens an edit window (BRXN_BEGINLABELEDIT,
  * BRXN_ENDLABELEDIT). */
-#define BRXTREE_EX_EDITLABELS          0x0040L
+#define BRXTREE_EX_EDITLABELS 0x0040L
 
 /* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */
@@ -157,6 +169,9 @@ extern "C" {
 #define BRXM_GETCELLRECT           (WM_USER + 105)
 #define BRXM_SETEXTENDEDSTYLE      (WM_USER + 106)
 #define BRXM_GETEXTENDEDSTYLE      (WM_USER + 107)
+#define BRXM_SETSORTMARK           (WM_USER + 108)
+#define BRXM_GETSORTMARK           (WM_USER + 109)
+#define BRXM_FINDTEXT              (WM_USER + 110)
 #define BRXM_SETCHECK              (WM_USER + 111)
 #define BRXM_GETCHECK              (WM_USER + 112)
 #define BRXM_EDITLABEL             (WM_USER + 113)
@@ -175,6 +190,15 @@ extern "C" {
 
 /* lParam of BRXM_EXPAND: LOWORD expand (1) or collapse (0), HIWORD all levels. */
 #define BRXEXPAND_PARAM(expand, allLevels) MAKELPARAM((expand) ? 1 : 0, (allLevels) ? 1 : 0)
+
+/* Directions of BRXM_SETSORTMARK (lParam), and the decoders of the
+ * result of BRXM_GETSORTMARK: MAKELONG(column, direction), column -1
+ * when no title carries the mark. */
+#define BRXSORTMARK_NONE        0
+#define BRXSORTMARK_ASCENDING   1
+#define BRXSORTMARK_DESCENDING  2
+#define BRXSORTMARK_COLUMN(result)    ((int)(short)LOWORD(result))
+#define BRXSORTMARK_DIRECTION(result) ((int)HIWORD(result))
 
 /* Column formats (TreeColumn.cellFormat / titleFormat). */
 #define BRXFORMAT_LEFT      0x0000
@@ -679,6 +703,16 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 #define BrxTree_GetExtendedStyle(hwnd) \
     ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETEXTENDEDSTYLE, 0, 0))
 
+/* The sort arrow of a column title */
+#define BrxTree_SetSortMark(hwnd, column, direction) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETSORTMARK, (int)(column), (int)(direction))
+#define BrxTree_GetSortMark(hwnd) \
+    ((DWORD)BRXTREE_SEND_(hwnd, BRXM_GETSORTMARK, 0, 0))
+
+/* Searching */
+#define BrxTree_FindText(hwnd, after, text) \
+    BRXTREE_SENDINT_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCSTR)(text))
+
 /* Check boxes */
 #define BrxTree_SetCheck(hwnd, index, state) \
     BRXTREE_SENDBOOL_(hwnd, BRXM_SETCHECK, BRXTREE_INDEX_(index), (int)(state))
@@ -715,6 +749,8 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
     BRXTREE_SENDBOOLW_(hwnd, BRXM_SETPAINTCALLBACK, 0, (const TreePaintCallbackW *)(record))
 #define BrxTree_SortChildrenW(hwnd, parent, compare) \
     BRXTREE_SENDBOOLW_(hwnd, BRXM_SORTCHILDREN, BRXTREE_INDEX_(parent), (TreeCompareProcW)(compare))
+#define BrxTree_FindTextW(hwnd, after, text) \
+    BRXTREE_SENDINTW_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCWSTR)(text))
 
 /* ------------------------------------------------------------------ */
 /* Decoding WM_COMMAND from a tree control, and its click codes.       */

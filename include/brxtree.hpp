@@ -12,8 +12,10 @@
 //
 // Besides the messages: creation helpers, Tree::SetColumnsAndTitles
 // (BRXM_SETCOLUMNS alone clears every title), decoders of the control's
-// WM_COMMAND notifications and of its WM_NOTIFY records, and SortChildren
-// with any C++ callable.
+// WM_COMMAND notifications and of its WM_NOTIFY records, SortChildren
+// with any C++ callable, the texts of any column (GetCellText,
+// SetCellText, SortChildrenByColumn) and the selected items that are
+// shown (GetShownSelItems).
 //
 // Header-only; include it after <windows.h> or on its own, and link the
 // control's import library as for brxtree.h.
@@ -22,6 +24,7 @@
 
 #include "brxtree.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -66,6 +69,19 @@ struct BasicColumn {
 using Column = BasicColumn<char>;
 using ColumnW = BasicColumn<wchar_t>;
 
+// The direction a column title's sort arrow shows (BRXSORTMARK_).
+enum class SortDirection {
+    None = BRXSORTMARK_NONE,
+    Ascending = BRXSORTMARK_ASCENDING,
+    Descending = BRXSORTMARK_DESCENDING,
+};
+
+// The column whose title carries the sort arrow, and its direction.
+struct SortMark {
+    int column = -1;
+    SortDirection direction = SortDirection::None;
+};
+
 namespace detail {
 
 // What differs between the two kinds of control: the class, the records,
@@ -109,6 +125,7 @@ struct Encoding<char> {
         return BrxTree_SortChildren(hwnd, parent, compare);
     }
     static LONG DefaultCompare(const char *first, const char *second) { return lstrcmpA(first, second); }
+    static int FindText(HWND hwnd, int after, const char *text) { return BrxTree_FindText(hwnd, after, text); }
 };
 
 template <>
@@ -150,19 +167,58 @@ struct Encoding<wchar_t> {
         return BrxTree_SortChildrenW(hwnd, parent, compare);
     }
     static LONG DefaultCompare(const wchar_t *first, const wchar_t *second) { return lstrcmpW(first, second); }
+    static int FindText(HWND hwnd, int after, const wchar_t *text) { return BrxTree_FindTextW(hwnd, after, text); }
 };
 
-// The window property under which SortChildren finds its callable while
-// the control sorts.
-inline const char *sortPropertyName() { return "BrixamTree32.SortCompare"; }
-
+// One sort with a callable that runs on this thread. The comparison
+// callback of the control has no data argument, so the callback finds its
+// sort by the control's handle among the sorts the thread is running,
+// innermost first, which start from a thread-local slot: comparing calls
+// nothing that enters the system, and two threads never see each other's
+// sorts.
 template <typename Char>
 struct SortContext {
+    HWND hwnd = nullptr;
     LONG (*compare)(SortContext *context, const Char *first, const Char *second) = nullptr;
     void *callable = nullptr;
+    SortContext *outer = nullptr;  // the sort this thread ran when this one began
 #if BRXTREE_HPP_EXCEPTIONS
     std::exception_ptr failure;
 #endif
+};
+
+// The slot of the thread's innermost sort, one for each text type. A TLS
+// index of the system's: TlsGetValue reads the thread's own block, where a
+// C++ thread_local of GCC's mingw-w64 builds is emulated and costs more
+// than the comparison itself. The index is freed when the module that
+// includes this header ends.
+template <typename Char>
+class SortSlot {
+public:
+    static SortSlot &instance()
+    {
+        static SortSlot slot;
+        return slot;
+    }
+    ~SortSlot()
+    {
+        if (valid())
+            TlsFree(index_);
+        index_ = TLS_OUT_OF_INDEXES;  // a sort from a later destructor sorts nothing
+    }
+    SortSlot(const SortSlot &) = delete;
+    SortSlot &operator=(const SortSlot &) = delete;
+    // False when the process has no TLS index left.
+    bool valid() const { return index_ != TLS_OUT_OF_INDEXES; }
+    SortContext<Char> *innermost() const
+    {
+        return valid() ? static_cast<SortContext<Char> *>(TlsGetValue(index_)) : nullptr;
+    }
+    void setInnermost(SortContext<Char> *context) { TlsSetValue(index_, context); }
+
+private:
+    SortSlot() : index_(TlsAlloc()) {}
+    DWORD index_;
 };
 
 template <typename Compare, typename Char>
@@ -185,38 +241,73 @@ LONG compareWith(SortContext<Char> *context, const Char *first, const Char *seco
 #endif
 }
 
+// The innermost sort of the control on this thread: a sort that a
+// comparison or a notification starts, of another control or of the same
+// one, runs inside the outer one and ends before it.
 template <typename Char>
 LONG CALLBACK sortTrampoline(HWND hwnd, const Char *first, const Char *second)
 {
-    SortContext<Char> *context = static_cast<SortContext<Char> *>(GetPropA(hwnd, sortPropertyName()));
-    return context ? context->compare(context, first, second) : Encoding<Char>::DefaultCompare(first, second);
+    for (SortContext<Char> *context = SortSlot<Char>::instance().innermost(); context; context = context->outer)
+        if (context->hwnd == hwnd)
+            return context->compare(context, first, second);
+    return Encoding<Char>::DefaultCompare(first, second);
 }
 
-// Sets the property for the duration of one sort and puts back what was
-// there, so that a sort started while another one runs on the same control
-// (from a notification the control sends) leaves the outer sort its own
-// callable.
+// Makes a sort the thread's innermost one for its duration. It touches no
+// window, so a control destroyed during the sort (by its parent, in a
+// notification) leaves nothing behind.
+template <typename Char>
 class SortScope {
 public:
-    SortScope(HWND hwnd, void *context) : hwnd_(hwnd), previous_(GetPropA(hwnd, sortPropertyName()))
+    explicit SortScope(SortContext<Char> &context) : context_(context)
     {
-        installed_ = SetPropA(hwnd, sortPropertyName(), context) != FALSE;
+        SortSlot<Char> &slot = SortSlot<Char>::instance();
+        if (!slot.valid())
+            return;
+        installed_ = true;
+        context.outer = slot.innermost();
+        slot.setInnermost(&context);
     }
     ~SortScope()
     {
-        if (previous_)
-            SetPropA(hwnd_, sortPropertyName(), previous_);
-        else
-            RemovePropA(hwnd_, sortPropertyName());
+        if (installed_)
+            SortSlot<Char>::instance().setInnermost(context_.outer);
     }
     SortScope(const SortScope &) = delete;
     SortScope &operator=(const SortScope &) = delete;
     bool installed() const { return installed_; }
 
 private:
-    HWND hwnd_;
-    HANDLE previous_;
+    SortContext<Char> &context_;
     bool installed_ = false;
+};
+
+// Switches the control's text column for the duration of one call and puts
+// the application's back (when it still exists). A column out of range
+// switches nothing and leaves active() false.
+class TextColumnScope {
+public:
+    TextColumnScope(HWND hwnd, int column) : hwnd_(hwnd), previous_(BrxTree_GetTextColumn(hwnd))
+    {
+        if (column < 0 || column >= BrxTree_GetColumns(hwnd, nullptr))
+            return;
+        active_ = true;
+        if (column != previous_)
+            BrxTree_SetTextColumn(hwnd, column);
+    }
+    ~TextColumnScope()
+    {
+        if (active_ && BrxTree_GetTextColumn(hwnd_) != previous_)
+            BrxTree_SetTextColumn(hwnd_, previous_);
+    }
+    TextColumnScope(const TextColumnScope &) = delete;
+    TextColumnScope &operator=(const TextColumnScope &) = delete;
+    bool active() const { return active_; }
+
+private:
+    HWND hwnd_;
+    int previous_;
+    bool active_ = false;
 };
 
 inline std::optional<int> indexOrNone(int result)
@@ -352,6 +443,31 @@ public:
         indexes.resize((size_t)stored);
         return indexes;
     }
+    // The selected items that are shown, in ascending order: what the user
+    // sees highlighted. A Shift range covers every index between the anchor
+    // and the caret, the hidden items under collapsed folders too, and
+    // GetSelCount and GetSelItems count those. In single selection: the
+    // selected item, when it is shown.
+    std::vector<int> GetShownSelItems() const
+    {
+        std::vector<int> shown;
+        std::optional<int> count = GetSelCount();
+        if (!count) {
+            std::optional<int> selected = GetCurSel();
+            if (selected && IsItemShown(*selected))
+                shown.push_back(*selected);
+            return shown;
+        }
+        if (*count == 0)
+            return shown;
+        std::optional<std::vector<int>> selected = GetSelItems(*count);
+        if (!selected)
+            return shown;
+        for (int index : *selected)
+            if (IsItemShown(index))
+                shown.push_back(index);
+        return shown;
+    }
     int GetTopIndex() const { return BrxTree_GetTopIndex(hwnd_); }
     bool SetTopIndex(int index) { return BrxTree_SetTopIndex(hwnd_, index) == 0; }
     int GetItemHeight() const { return BrxTree_GetItemHeight(hwnd_); }
@@ -389,6 +505,23 @@ public:
     // -1 both for a bad index and for a stored -1.
     LPARAM GetItemData(int index) const { return BrxTree_GetItemData(hwnd_, index); }
     bool SetItemData(int index, LPARAM data) { return BrxTree_SetItemData(hwnd_, index, data) == 0; }
+    // The text of an item in any column, the text column left as it was.
+    // None for a bad index or a column that does not exist.
+    std::optional<String> GetCellText(int index, int column) const
+    {
+        detail::TextColumnScope scope(hwnd_, column);
+        if (!scope.active())
+            return std::nullopt;
+        return GetText(index);
+    }
+    // Sets (a null text: removes) the text of an item in any column, the
+    // text column left as it was. False for a bad index or column.
+    bool SetCellText(int index, int column, const Char *text)
+    {
+        detail::TextColumnScope scope(hwnd_, column);
+        return scope.active() && SetText(index, text);
+    }
+    bool SetCellText(int index, int column, const String &text) { return SetCellText(index, column, text.c_str()); }
     HBITMAP GetItemBitmap(int index) const { return BrxTree_GetItemBitmap(hwnd_, index); }
     // index -1 switches the item-bitmap column on (a bitmap) or off (null).
     bool SetItemBitmap(int index, HBITMAP bitmap) { return BrxTree_SetItemBitmap(hwnd_, index, bitmap) != FALSE; }
@@ -442,7 +575,13 @@ public:
         int count = E::GetColumns(hwnd_, &columns);
         if (!columns || count <= 0)
             return {};
-        return std::vector<ColumnRecord>(columns, columns + count);
+        // Copied element by element: GCC 12 at -O3 takes the range
+        // constructor's pointer difference for a possible offset into the
+        // allocation and warns (free-nonheap-object) in every caller.
+        std::vector<ColumnRecord> copy((size_t)count);
+        for (size_t c = 0; c < copy.size(); ++c)
+            copy[c] = columns[c];
+        return copy;
     }
     int GetColumnCount() const { return BrxTree_GetColumns(hwnd_, nullptr); }
     void SetTextColumn(int column) { BrxTree_SetTextColumn(hwnd_, column); }
@@ -468,6 +607,21 @@ public:
     // column -1: no title pressed.
     void SetPressedColumn(int column) { BrxTree_SetPressedColumn(hwnd_, column); }
     std::optional<int> GetPressedColumn() const { return detail::indexOrNone(BrxTree_GetPressedColumn(hwnd_)); }
+    // An up or down arrow at the right end of the column's title; column
+    // -1 or SortDirection::None removes it. False for a column that does
+    // not exist.
+    bool SetSortMark(int column, SortDirection direction)
+    {
+        return BrxTree_SetSortMark(hwnd_, column, static_cast<int>(direction)) != FALSE;
+    }
+    // None while no title carries the arrow.
+    std::optional<SortMark> GetSortMark() const
+    {
+        DWORD mark = BrxTree_GetSortMark(hwnd_);
+        if (BRXSORTMARK_COLUMN(mark) < 0)
+            return std::nullopt;
+        return SortMark{BRXSORTMARK_COLUMN(mark), static_cast<SortDirection>(BRXSORTMARK_DIRECTION(mark))};
+    }
     void SetColumnResizing(bool on) { BrxTree_SetColumnResizing(hwnd_, on); }
     bool GetColumnResizing() const { return BrxTree_GetColumnResizing(hwnd_) != FALSE; }
 
@@ -491,6 +645,12 @@ public:
     // previous extended style.
     DWORD SetExtendedStyle(DWORD mask, DWORD bits) { return BrxTree_SetExtendedStyle(hwnd_, mask, bits); }
     DWORD GetExtendedStyle() const { return BrxTree_GetExtendedStyle(hwnd_); }
+    // BRXTREE_EX_VISUALSTYLES alone, leaving the other extended bits.
+    void SetVisualStyles(bool on)
+    {
+        (void)BrxTree_SetExtendedStyle(hwnd_, BRXTREE_EX_VISUALSTYLES, on ? BRXTREE_EX_VISUALSTYLES : 0);
+    }
+    bool GetVisualStyles() const { return (BrxTree_GetExtendedStyle(hwnd_) & BRXTREE_EX_VISUALSTYLES) != 0; }
     bool GetShowItemBitmaps() const { return BrxTree_GetShowItemBitmaps(hwnd_) != FALSE; }
     // A null set removes it.
     bool SetStateBitmaps(const TreeBitmapSet *set) { return BrxTree_SetStateBitmaps(hwnd_, set) != FALSE; }
@@ -534,11 +694,12 @@ public:
                       "not a bool");
         Callable callable(std::forward<Compare>(compare));
         detail::SortContext<Char> context;
+        context.hwnd = hwnd_;
         context.compare = &detail::compareWith<Callable, Char>;
         context.callable = &callable;
         bool sorted;
         {
-            detail::SortScope scope(hwnd_, &context);
+            detail::SortScope<Char> scope(context);
             if (!scope.installed())
                 return false;
             sorted = E::SortChildren(hwnd_, parent, &detail::sortTrampoline<Char>) != FALSE;
@@ -549,6 +710,29 @@ public:
 #endif
         return sorted;
     }
+    // Sorts by the texts of another column (compare as for SortChildren:
+    // null, a CompareProc or a callable) and puts the text column back, so
+    // that GetText reads the application's column again. False for a
+    // column that does not exist. During the sort's notifications the text
+    // column is the sorted one.
+    template <typename Compare = std::nullptr_t>
+    bool SortChildrenByColumn(int parent, int column, Compare &&compare = nullptr)
+    {
+        detail::TextColumnScope scope(hwnd_, column);
+        if (!scope.active())
+            return false;
+        return SortChildren(parent, std::forward<Compare>(compare));
+    }
+
+    // ---- Searching ---------------------------------------------------
+    // The first shown item after `after` (-1: from the top), wrapping
+    // around, whose text in column 0 begins with text without regard to
+    // case; none when no shown item does.
+    std::optional<int> FindText(int after, const Char *text) const
+    {
+        return detail::indexOrNone(E::FindText(hwnd_, after, text));
+    }
+    std::optional<int> FindText(int after, const String &text) const { return FindText(after, text.c_str()); }
 
     // ---- Check boxes and label editing -------------------------------
     // The check state, BRXCHECK_UNCHECKED, _CHECKED or _MIXED; the boxes

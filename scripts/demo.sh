@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The project's main job: builds the control and its demo, prints the
 # console report, plays a user's session with the demo (clicks, keys,
-# drags, title presses, a dialog) with a PNG screenshot after each step,
-# and, when a display is there, opens the demo window.
+# drags, title presses, a dialog, visual styles) with a PNG screenshot
+# after each step, shows the visual-styles window at 96, 144 and 192 DPI
+# (a prefix setting per run), and, when a display is there, opens the
+# demo window.
 #
 #   ./scripts/demo.sh [--headless] [DIR]
 #
 # DIR is where the screenshots go (default out/screenshots). The window
 # opens when DISPLAY is set, unless --headless or BRXTREE_HEADLESS=1.
+# Prints a line per step and the progress of the build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/out/screenshots"
@@ -21,11 +24,13 @@ for arg in "$@"; do
 done
 [ -n "${DISPLAY:-}" ] || headless=1
 
+echo "== demo.sh: building the 32-bit control and the demo, then playing a user's session"
 "$root/scripts/build.sh" i686
+echo "== Wine: preparing the prefix and starting the server"
 . "$root/scripts/wine-env.sh"
 brxtree_prepare_prefix
 brxtree_start_wineserver
-trap brxtree_stop_wineserver EXIT
+trap 'brxtree_restore_dpi; brxtree_stop_wineserver' EXIT
 
 mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
@@ -36,6 +41,17 @@ wine ./sample_report.exe
 echo
 echo "== The demo's configurations"
 wine ./brxtree_demo.exe --screenshots "$(winepath -w "$dir")"
+echo
+echo "== The visual-styles window at three DPIs"
+for dpi in 96 144 192; do
+    brxtree_set_dpi "$dpi"
+    status=0
+    wine ./brxtree_demo.exe --dpi-screenshots "$(winepath -w "$dir")" --expect-dpi "$dpi" || status=$?
+    brxtree_restore_dpi
+    [ "$status" = 0 ] || exit "$status"
+done
+echo
+echo "== Checking the screenshots"
 python3 "$root/demo/check_png.py" "$dir"/*.png
 
 if [ "$headless" = 1 ]; then

@@ -4,11 +4,14 @@
 # the fuzzer feeds the control only its own input and drops the real
 # pointer's, so that programs beside it do not change its runs.
 #
-#   scripts/fuzz.sh [--build i686|x86_64|clang-i686|clang-x86_64|both] [--seed FIRST] [--seeds N]
-#                   [--messages N] [--jobs N] [--no-heap-checks] [--trace]
+#   scripts/fuzz.sh [--build i686|x86_64|clang-i686|clang-x86_64|i686-guard|x86_64-guard|both] [--guard]
+#                   [--seed FIRST] [--seeds N] [--messages N] [--jobs N] [--no-heap-checks] [--trace]
 #
 # Defaults: both builds, seeds 1 to 100, 10,000 messages each, one job per
-# two cores, WINEDEBUG=warn+heap. A failing seed prints its report, the
+# two cores, WINEDEBUG=warn+heap. --guard runs the guard-page builds of
+# both architectures instead (every block of the control before a page of
+# no access: a byte past a block or after its release faults at once), or
+# of the architecture --build names. A failing seed prints its report, the
 # last messages and the one command that reruns it; the run ends with the
 # figures of every build.
 set -euo pipefail
@@ -21,9 +24,11 @@ messages=10000
 jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
 heap=warn+heap
 trace=0
+guard=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) [ "$2" = both ] && builds=(i686 x86_64) || builds=("$2"); shift ;;
+        --guard) guard=1 ;;
         --seed) first="$2"; seeds=1; shift ;;
         --seeds) seeds="$2"; shift ;;
         --messages) messages="$2"; shift ;;
@@ -35,6 +40,15 @@ while [ $# -gt 0 ]; do
     shift
 done
 [ "$jobs" -le "$seeds" ] || jobs=$seeds
+if [ $guard = 1 ]; then
+    for i in "${!builds[@]}"; do
+        case "${builds[$i]}" in
+            *-guard) ;;
+            i686|x86_64) builds[$i]="${builds[$i]}-guard" ;;
+            *) echo "no guard-page build of ${builds[$i]}" >&2; exit 2 ;;
+        esac
+    done
+fi
 
 "$root/scripts/build.sh" "${builds[@]}"
 . "$root/scripts/wine-env.sh"
@@ -106,9 +120,10 @@ import re, sys
 names = ["seeds", "steps", "notifications", "parent reactions", "controls destroyed by the parent",
          "controls made", "allocation failures injected", "messages failed by them",
          "that refused their arguments found to change nothing",
-         "GDI failures armed", "calls of the accessibility object", "heap validations", "checks that the controls left no memory block or GDI object",
-         "failing seeds"]
+         "GDI failures armed", "calls of the accessibility object", "calls of the automation provider", "heap validations", "checks that the controls left no memory block, GDI object, tooltip or theme handle",
+         "steps with a tooltip up", "allocations before guard pages", "beyond the guard limit", "failing seeds"]
 totals = dict.fromkeys(names, 0)
+seen = set()
 for line in sys.stdin:
     if not line.startswith("fuzz "):
         continue
@@ -116,7 +131,8 @@ for line in sys.stdin:
         m = re.search(r"(\d+) " + re.escape(name), line)
         if m:
             totals[name] += int(m.group(1))
-print("; ".join("%d %s" % (totals[n], n) for n in names))
+            seen.add(name)
+print("; ".join("%d %s" % (totals[n], n) for n in names if n in seen or n == "failing seeds"))
 '
     heap_errors=$(cat "$work/$build"-seed-*.log.heap 2>/dev/null | wc -l)
     crashes=$( (grep -l "without its figures" "$work/$build"-seed-*.log || true) | wc -l)

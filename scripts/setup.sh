@@ -3,7 +3,8 @@
 # the mingw-w64 cross compilers (posix thread model, needed by GoogleTest),
 # clang and lld as the second compiler, Wine for 32- and 64-bit programs,
 # CMake, Ninja, GoogleTest sources, Python for the resource generators, zip
-# for the release packages, and TrueType fonts with Greek and Cyrillic
+# for the release packages, make and pkg-config for the consumer test that
+# builds without CMake, and TrueType fonts with Greek and Cyrillic
 # (DejaVu) and CJK (WenQuanYi Zen Hei) glyphs, which the tests of wide texts
 # and the demo's Unicode window draw with. Does nothing when everything is
 # there.
@@ -26,6 +27,8 @@ have_cmd cmake                        || need+=(cmake)
 have_cmd ninja                        || need+=(ninja-build)
 have_cmd python3                      || need+=(python3)
 have_cmd zip                          || need+=(zip)
+have_cmd make                         || need+=(make)
+have_cmd pkg-config                   || need+=(pkgconf)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 have_pkg fonts-dejavu-core            || need+=(fonts-dejavu-core)
 have_pkg fonts-wqy-zenhei             || need+=(fonts-wqy-zenhei)

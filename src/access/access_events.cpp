@@ -1,12 +1,14 @@
 #include "access/access_events.h"
 
+#include "automation/automation_events.h"
 #include "frame/callouts.h"
 
-void accessEvent(const TreeControl *tc, DWORD event, int index)
+void accessEvent(TreeControl *tc, DWORD event, int index)
 {
     // A hook in the control's own thread sees the event at once.
     noteCallout();
     NotifyWinEvent(event, tc->hwnd, OBJID_CLIENT, index < 0 ? CHILDID_SELF : index + 1);
+    automationMirrorEvent(tc, event, index);
 }
 
 void accessItemEvent(TreeControl *tc, DWORD event, int index)
@@ -17,7 +19,7 @@ void accessItemEvent(TreeControl *tc, DWORD event, int index)
         accessEvent(tc, event, index);
 }
 
-void accessCaretEvent(const TreeControl *tc)
+void accessCaretEvent(TreeControl *tc)
 {
     if (tc->focused && validIndex(tc, tc->caretIndex))
         accessEvent(tc, EVENT_OBJECT_FOCUS, tc->caretIndex);
@@ -47,6 +49,7 @@ void accessRedrawEvent(TreeControl *tc)
     if (tc->redrawEnabled && tc->access.changesPending) {
         tc->access.changesPending = 0;
         accessEvent(tc, EVENT_OBJECT_REORDER, -1);
+        automationRedrawChanges(tc);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "frame/tree_control.h"
 
 // An event for an item, or for the control itself with index -1.
-void accessEvent(const TreeControl *tc, DWORD event, int index);
+void accessEvent(TreeControl *tc, DWORD event, int index);
 
 // A change of an item's state or texts. While redraw is off (an
 // application filling or rearranging the control) such changes, and
@@ -20,7 +20,7 @@ void accessItemEvent(TreeControl *tc, DWORD event, int index);
 
 // EVENT_OBJECT_FOCUS for the caret item, only while the control has the
 // keyboard focus.
-void accessCaretEvent(const TreeControl *tc);
+void accessCaretEvent(TreeControl *tc);
 
 // An item gained or lost the selection: SELECTIONADD or SELECTIONREMOVE
 // in multiple selection; EVENT_OBJECT_SELECTION for an item that became

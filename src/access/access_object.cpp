@@ -11,6 +11,7 @@
 #include "access/access_properties.h"
 #include "access/child_enumerator.h"
 #include "access/system_interfaces.h"
+#include "automation/automation_root.h"
 #include "frame/memory.h"
 #include "frame/window_proc.h"
 #include "items/item_array.h"
@@ -274,7 +275,7 @@ HRESULT AccessibleTree::get_accValue(VARIANT child, BSTR *value)
 
 HRESULT AccessibleTree::get_accDescription(VARIANT child, BSTR *description)
 {
-    return textProperty(child, description, nullptr, appendItemDescription);
+    return textProperty(child, description, appendControlDescription, appendItemDescription);
 }
 
 HRESULT AccessibleTree::get_accHelp(VARIANT child, BSTR *help)
@@ -511,6 +512,8 @@ HRESULT AccessibleTree::Clone(IEnumVARIANT **clone)
 LRESULT onGetObject(TreeControl *tc, WPARAM wParam, LPARAM lParam)
 {
     // The object id travels in the low 32 bits of lParam.
+    if ((LONG)(DWORD)lParam == UIA_ROOT_OBJECT_ID)
+        return onGetAutomationObject(tc, wParam, lParam);
     if ((LONG)(DWORD)lParam != OBJID_CLIENT)
         return defaultWindowProc(tc, WM_GETOBJECT, wParam, lParam);
     if (!tc->access.object) {

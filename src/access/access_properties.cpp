@@ -74,6 +74,26 @@ void appendDecimal(WideText *text, int value)
     appendWide(text, digits + sizeof(digits) / sizeof(digits[0]) - count, count);
 }
 
+void appendLiteral(WideText *text, const WCHAR *chars)
+{
+    appendWide(text, chars, lstrlenW(chars));
+}
+
+void appendSortDirection(WideText *text, const TreeControl *tc)
+{
+    appendLiteral(text, tc->sortMarkDirection == BRXSORTMARK_ASCENDING ? L"ascending" : L"descending");
+}
+
+// After the title of the column that carries the sort mark.
+void appendSortedTitle(WideText *text, const TreeControl *tc, int column)
+{
+    if (column != tc->sortMarkColumn)
+        return;
+    appendLiteral(text, L" (sorted ");
+    appendSortDirection(text, tc);
+    appendLiteral(text, L")");
+}
+
 }  // namespace
 
 LONG controlState(const TreeControl *tc)
@@ -132,6 +152,22 @@ void appendItemName(WideText *text, const TreeControl *tc, int index)
     appendItemText(text, tc, index, 0);
 }
 
+void appendControlDescription(WideText *text, const TreeControl *tc)
+{
+    int column = tc->sortMarkColumn;
+    if (column < 0 || column >= tc->columnCount)
+        return;
+    appendLiteral(text, L"Sorted by ");
+    int before = text->length;
+    appendColumnTitle(text, tc, column);
+    if (text->length == before) {
+        appendLiteral(text, L"column ");
+        appendDecimal(text, column + 1);
+    }
+    appendLiteral(text, L", ");
+    appendSortDirection(text, tc);
+}
+
 void appendItemDescription(WideText *text, const TreeControl *tc, int index)
 {
     static const WCHAR SEPARATOR[] = L", ";
@@ -148,8 +184,10 @@ void appendItemDescription(WideText *text, const TreeControl *tc, int index)
             first = false;
             int before = text->length;
             appendColumnTitle(text, tc, column);
-            if (text->length > before)
+            if (text->length > before) {
+                appendSortedTitle(text, tc, column);
                 appendWide(text, AFTER_TITLE, 2);
+            }
             appendWide(text, cell.chars, cell.length);
         }
         freeWideText(&cell);

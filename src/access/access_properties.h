@@ -14,8 +14,14 @@ LONG itemState(const TreeControl *tc, int index);
 // dialog.
 void appendControlName(WideText *text, const TreeControl *tc);
 
+// With a sort mark, "Sorted by Title, ascending" (or "descending"; a
+// column without a title is "column n", counted from 1); else nothing.
+void appendControlDescription(WideText *text, const TreeControl *tc);
+
 // An item's name is its text in column 0; its description the texts of
-// the other columns, "Title: text", joined by ", "; its value its level.
+// the other columns, "Title: text", joined by ", ", the title of the
+// column that carries the sort mark followed by " (sorted ascending)" or
+// " (sorted descending)"; its value its level.
 void appendItemName(WideText *text, const TreeControl *tc, int index);
 void appendItemDescription(WideText *text, const TreeControl *tc, int index);
 void appendItemValue(WideText *text, const TreeControl *tc, int index);

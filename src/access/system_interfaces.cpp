@@ -1,27 +1,13 @@
 #include "access/system_interfaces.h"
 
+#include "frame/system_entry.h"
+
 namespace {
 
 typedef LRESULT(WINAPI *LresultFromObjectProc)(REFIID, WPARAM, IUnknown *);
 typedef HRESULT(WINAPI *CreateStdAccessibleObjectProc)(HWND, LONG, REFIID, void **);
 typedef BSTR(WINAPI *SysAllocStringLenProc)(const OLECHAR *, UINT);
 typedef HRESULT(WINAPI *CoDisconnectObjectProc)(IUnknown *, DWORD);
-
-// The address of an export of a library, loaded on the first call and
-// kept loaded for the rest of the process. Threads that race here load
-// the same module and store the same address.
-FARPROC libraryEntry(const char *library, const char *name, FARPROC *cache)
-{
-    FARPROC entry = (FARPROC)InterlockedCompareExchangePointer((void **)cache, nullptr, nullptr);
-    if (entry)
-        return entry;
-    HMODULE module = LoadLibraryA(library);
-    if (!module)
-        return nullptr;
-    entry = GetProcAddress(module, name);
-    InterlockedExchangePointer((void **)cache, (void *)entry);
-    return entry;
-}
 
 FARPROC lresultFromObjectEntry;
 FARPROC createStdAccessibleObjectEntry;
@@ -31,13 +17,13 @@ FARPROC sysAllocStringLenEntry;
 
 LRESULT systemLresultFromObject(REFIID riid, WPARAM wParam, IUnknown *object)
 {
-    FARPROC entry = libraryEntry("oleacc.dll", "LresultFromObject", &lresultFromObjectEntry);
+    FARPROC entry = systemEntry("oleacc.dll", "LresultFromObject", &lresultFromObjectEntry);
     return entry ? ((LresultFromObjectProc)entry)(riid, wParam, object) : 0;
 }
 
 HRESULT systemCreateStdAccessibleObject(HWND hwnd, LONG objectId, REFIID riid, void **object)
 {
-    FARPROC entry = libraryEntry("oleacc.dll", "CreateStdAccessibleObject", &createStdAccessibleObjectEntry);
+    FARPROC entry = systemEntry("oleacc.dll", "CreateStdAccessibleObject", &createStdAccessibleObjectEntry);
     if (!entry) {
         *object = nullptr;
         return E_FAIL;
@@ -47,7 +33,7 @@ HRESULT systemCreateStdAccessibleObject(HWND hwnd, LONG objectId, REFIID riid, v
 
 BSTR systemAllocString(const WCHAR *chars, UINT length)
 {
-    FARPROC entry = libraryEntry("oleaut32.dll", "SysAllocStringLen", &sysAllocStringLenEntry);
+    FARPROC entry = systemEntry("oleaut32.dll", "SysAllocStringLen", &sysAllocStringLenEntry);
     return entry ? ((SysAllocStringLenProc)entry)(chars, length) : nullptr;
 }
 

@@ -2,15 +2,20 @@
 #include <string.h>
 
 #include "access/access_object.h"
+#include "automation/automation_root.h"
 #include "frame/library.h"
 #include "frame/standard_messages.h"
+#include "input/info_tips.h"
 #include "input/label_edit.h"
 #include "input/mouse_mode.h"
 #include "items/columns.h"
 #include "items/options.h"
 #include "items/structure.h"
+#include "paint/button_strip.h"
 #include "paint/check_box.h"
 #include "paint/colors.h"
+#include "paint/dpi.h"
+#include "paint/themes.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -77,6 +82,10 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     tc->titleClickColumn = -1;
     tc->pressedColumn = -1;
     tc->resizeColumn = -1;
+    tc->sortMarkColumn = -1;
+    tc->hot.item = -1;
+    tc->hot.column = -1;
+    tc->dpi = readWindowDpi(hwnd);
 
     // Every item and every paint needs a column: without memory for the
     // default one the window is not made.
@@ -86,7 +95,7 @@ LRESULT onCreate(TreeControl *tc, const CREATESTRUCTA *create)
     sendMessageAs(tc, hwnd, WM_SETFONT, (WPARAM)GetStockObject(SYSTEM_FONT), 0);
     setHeaderFont(tc, (HFONT)GetStockObject(SYSTEM_FONT), 0);
 
-    tc->defaultButtonBitmap = LoadBitmapA(libraryInstance, MAKEINTRESOURCEA(IDB_BUTTON_STRIP));
+    tc->defaultButtonBitmap = loadDefaultButtonStrip(tc->dpi, &tc->defaultButtonDrawn);
     tc->resizeCursor = LoadCursorA(libraryInstance, MAKEINTRESOURCEA(IDC_RESIZE_COLUMN));
     setButtonBitmap(tc, tc->defaultButtonBitmap);
     setFlagOption(tc, OPTION_SHOW_BUTTONS, 1);
@@ -110,13 +119,15 @@ void releaseContents(TreeControl *tc)
         return;
     tc->contentsReleased = 1;
     disconnectAccessible(tc);
+    disconnectAutomation(tc);
     resetContent(tc);
     if (tc->defaultButtonBitmap) {
         if (tc->buttonBitmap == tc->defaultButtonBitmap)
             tc->buttonBitmap = nullptr;
-        DeleteObject(tc->defaultButtonBitmap);
+        deleteDefaultButtonStrip(tc->defaultButtonBitmap, tc->defaultButtonDrawn);
         tc->defaultButtonBitmap = nullptr;
     }
+    closeThemes(tc);
     releaseBackBrush(tc);
     releaseCheckBoxImages(tc);
     freeColumns(tc);
@@ -125,6 +136,8 @@ void releaseContents(TreeControl *tc)
 void onDestroy(TreeControl *tc)
 {
     disconnectAccessible(tc);
+    disconnectAutomation(tc);
+    destroyInfoTip(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
     closeLabelEditForDestroy(tc);

@@ -1,20 +1,110 @@
 #include "frame/memory.h"
 
+#include <malloc.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
+#if BRXTREE_GUARD_PAGES
+#include "frame/guard_pages.h"
+#endif
+
 namespace {
 
-long failCountdown;
-long liveBlocks;
+// A 32-bit process cannot give one block more than half its address space.
+const size_t DEFAULT_LARGEST_BLOCK = sizeof(void *) == 4 ? (size_t)1 << 31 : SIZE_MAX;
 
-// True when the allocation being made is the one a test asked to fail.
-bool allocationRefused()
+long failCountdown;
+// Counted on any thread: objects that clients hold may be released on
+// theirs.
+long liveBlocks;
+size_t largestBlock = DEFAULT_LARGEST_BLOCK;
+
+// True when the allocation being made is the one a test asked to fail, or
+// larger than the seam hands out.
+bool allocationRefused(size_t bytes)
 {
+    if (bytes > largestBlock)
+        return true;
     if (failCountdown <= 0)
         return false;
     return --failCountdown == 0;
 }
+
+#if BRXTREE_GUARD_PAGES
+
+void *blockAlloc(size_t bytes, size_t alignment)
+{
+    return guardAlloc(bytes, alignment);
+}
+
+void *blockResize(void *block, size_t bytes)
+{
+    void *grown = guardAlloc(bytes, 1);
+    if (grown) {
+        size_t kept = guardBlockSize(block);
+        memcpy(grown, block, kept < bytes ? kept : bytes);
+        guardFree(block);
+    }
+    return grown;
+}
+
+void blockFree(void *block)
+{
+    guardFree(block);
+}
+
+void *localBlockAlloc(size_t bytes)
+{
+    void *block = guardAlloc(bytes, 1);
+    if (block)
+        memset(block, 0, bytes);
+    return block;
+}
+
+void localBlockFree(void *block)
+{
+    guardFree(block);
+}
+
+size_t blockBytes(void *block)
+{
+    return guardBlockSize(block);
+}
+
+#else
+
+void *blockAlloc(size_t bytes, size_t)
+{
+    return malloc(bytes ? bytes : 1);
+}
+
+void *blockResize(void *block, size_t bytes)
+{
+    return realloc(block, bytes ? bytes : 1);
+}
+
+void blockFree(void *block)
+{
+    free(block);
+}
+
+void *localBlockAlloc(size_t bytes)
+{
+    return (void *)LocalAlloc(LPTR, bytes);
+}
+
+void localBlockFree(void *block)
+{
+    LocalFree((HLOCAL)block);
+}
+
+size_t blockBytes(void *block)
+{
+    return _msize(block);
+}
+
+#endif
 
 }  // namespace
 
@@ -28,38 +118,68 @@ bool memoryFailurePending()
     return failCountdown > 0;
 }
 
+void memorySetLargestBlock(size_t bytes)
+{
+    largestBlock = bytes ? bytes : DEFAULT_LARGEST_BLOCK;
+}
+
+size_t memoryLargestBlock()
+{
+    return largestBlock;
+}
+
 long memoryLiveBlocks()
 {
     return liveBlocks;
 }
 
-bool memoryRefuses()
+size_t memoryBlockBytes(void *block)
 {
-    return allocationRefused();
+    return blockBytes(block);
+}
+
+bool memoryArrayBytes(size_t count, size_t elementBytes, size_t extraBytes, size_t *bytes)
+{
+    if (extraBytes > largestBlock)
+        return false;
+    if (elementBytes && count > (largestBlock - extraBytes) / elementBytes)
+        return false;
+    *bytes = count * elementBytes + extraBytes;
+    return true;
+}
+
+bool memoryRefuses(size_t bytes)
+{
+    return allocationRefused(bytes);
 }
 
 void memoryCountLiveBlocks(long delta)
 {
-    liveBlocks += delta;
+    InterlockedExchangeAdd(&liveBlocks, delta);
 }
 
 void *memoryRawAlloc(size_t bytes)
 {
-    return malloc(bytes ? bytes : 1);
+    return blockAlloc(bytes, 1);
 }
 
 void memoryRawFree(void *block)
 {
-    free(block);
+    blockFree(block);
 }
 
 void *heapAlloc(size_t bytes)
 {
-    if (allocationRefused())
+    return heapAllocAligned(bytes, 1);
+}
+
+void *heapAllocAligned(size_t bytes, size_t alignment)
+{
+    if (allocationRefused(bytes))
         return nullptr;
-    void *block = malloc(bytes ? bytes : 1);
+    void *block = blockAlloc(bytes, alignment);
     if (block)
-        ++liveBlocks;
+        InterlockedIncrement(&liveBlocks);
     return block;
 }
 
@@ -75,17 +195,17 @@ void *heapResize(void *block, size_t bytes)
 {
     if (!block)
         return heapAlloc(bytes);
-    if (allocationRefused())
+    if (allocationRefused(bytes))
         return nullptr;
-    return realloc(block, bytes ? bytes : 1);
+    return blockResize(block, bytes);
 }
 
 void heapFree(void *block)
 {
     if (!block)
         return;
-    --liveBlocks;
-    free(block);
+    InterlockedDecrement(&liveBlocks);
+    blockFree(block);
 }
 
 char *heapCopyText(const char *text)
@@ -99,11 +219,11 @@ char *heapCopyText(const char *text)
 
 void *localAllocZeroed(size_t bytes)
 {
-    if (allocationRefused())
+    if (allocationRefused(bytes))
         return nullptr;
-    void *block = (void *)LocalAlloc(LPTR, bytes);
+    void *block = localBlockAlloc(bytes);
     if (block)
-        ++liveBlocks;
+        InterlockedIncrement(&liveBlocks);
     return block;
 }
 
@@ -111,6 +231,6 @@ void localFree(void *block)
 {
     if (!block)
         return;
-    --liveBlocks;
-    LocalFree((HLOCAL)block);
+    InterlockedDecrement(&liveBlocks);
+    localBlockFree(block);
 }

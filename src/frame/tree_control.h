@@ -7,13 +7,17 @@
 #include <windows.h>
 #include <stddef.h>
 #include "access/access_state.h"
+#include "automation/automation_state.h"
 #include "brxtree.h"
 #include "frame/window_encoding.h"
+#include "input/info_tip_state.h"
 #include "input/label_edit_state.h"
+#include "input/type_ahead_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
 #include "paint/check_box_images.h"
+#include "paint/theme_state.h"
 
 // Bits of TreeItem::flags.
 enum : DWORD {
@@ -40,7 +44,7 @@ class HeldIndex;
 // control had when the record was made.
 struct TreeItem {
     WORD    level;
-    WORD    reserved;
+    WORD    reserved;      // ITEM_HAS_AUTOMATION_ID (automation/item_ids.h)
     DWORD   flags;
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
@@ -106,6 +110,7 @@ struct TreeControl {
     HBITMAP     buttonBitmap;
     BITMAP      buttonBitmapInfo;
     HBITMAP     defaultButtonBitmap;
+    int         defaultButtonDrawn;   // drawn for the DPI, not the resource
     int         scrollInProgress;
     int         vScrollOn;
     int         hScrollOn;
@@ -179,6 +184,7 @@ struct TreeControl {
     ItemMemory  itemMemory;
     // What the control keeps for assistive technology.
     AccessState access;
+    AutomationState automation;
     // Set when a window of the wide classes made the record: its texts and
     // titles are UTF-16 (items/text_encoding.h), its default processing
     // and the messages it sends use the W functions.
@@ -186,6 +192,25 @@ struct TreeControl {
     // BRXM_SETEXTENDEDSTYLE's bits (BRXTREE_EX_); 0 at creation, kept by
     // BRXM_RESETCONTENT.
     DWORD       extendedStyle;
+    // What the mouse wheel turned beyond whole steps, vertically (in
+    // 1/WHEEL_DELTA of a row or page) and horizontally (of a pixel).
+    int         wheelRemainder;
+    int         hWheelRemainder;
+    // The characters typed so far under BRXTREE_EX_TYPEAHEAD.
+    TypeAheadState typeAhead;
+    // BRXM_SETSORTMARK: the column whose title shows the sort arrow (-1:
+    // none) and the arrow's direction (BRXSORTMARK_).
+    int         sortMarkColumn;
+    int         sortMarkDirection;
+    // The tooltip of cut texts.
+    InfoTipState infoTip;
+    // The window's DPI, read at creation and at each DPI change; every
+    // length the control chooses itself is scaled to it (paint/dpi.h).
+    int         dpi;
+    // The theme handles of BRXTREE_EX_VISUALSTYLES (paint/themes.h), and
+    // the parts under the pointer that they show.
+    ThemeState  themes;
+    HotState    hot;
     // The label editor and the second click that opens it.
     LabelEditState labelEdit;
     // The check box looks, once drawn (paint/check_box.h).

@@ -6,15 +6,20 @@
 
 #include "access/access_events.h"
 #include "access/access_object.h"
+#include "automation/automation_calls.h"
+#include "frame/dpi_change.h"
 #include "frame/memory.h"
 #include "frame/standard_messages.h"
 #include "frame/tree_control.h"
 #include "input/auto_scroll.h"
+#include "input/info_tips.h"
+#include "input/hot_tracking.h"
 #include "input/keyboard.h"
-#include "input/label_edit_click.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
+#include "input/mouse_wheel.h"
 #include "input/scrolling.h"
+#include "input/type_ahead.h"
 #include "items/message_table.h"
 #include "paint/geometry.h"
 #include "paint/paint_control.h"
@@ -55,6 +60,8 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (tc->destroyed && message != WM_NCDESTROY)
         return defaultWindowProc(tc, message, wParam, lParam);
+    if (tc->infoTip.active && dismissesInfoTip(message))
+        dismissInfoTip(tc);
     switch (message) {
     case WM_CREATE:         return onCreate(tc, (const CREATESTRUCTA *)lParam);
     case WM_DESTROY:        onDestroy(tc); return 0;
@@ -85,24 +92,35 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MBUTTONUP:      onButtonUp(tc, BUTTON_MIDDLE, wParam, lParam); return 0;
     case WM_RBUTTONUP:      onButtonUp(tc, BUTTON_RIGHT, wParam, lParam); return 0;
     case WM_MOUSEMOVE:      onMouseMove(tc, wParam, lParam); return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:    return onMouseWheel(tc, message, wParam, lParam);
     case WM_SETCURSOR:      return onSetCursor(tc);
     case WM_CANCELMODE:     EndMouseMode(tc); return 0;
     case WM_CAPTURECHANGED: onCaptureChanged(tc, (HWND)lParam); return 0;
-    case WM_TIMER:          if (!onSecondClickTimer(tc, wParam, lParam)) onTimer(tc, wParam, lParam); return 0;
+    case WM_TIMER:          onTimer(tc, wParam, lParam); return 0;
     case WM_KEYDOWN:        onKeyDown(tc, wParam); return 0;
-    case WM_CHAR:           return 0;
+    case WM_CHAR:
+    case WM_IME_CHAR:       return onCharacter(tc, message, wParam, lParam);
     case WM_GETDLGCODE:     return onGetDlgCode(tc, (const MSG *)lParam);
     case WM_VSCROLL:        onVScroll(tc, wParam, lParam); return 0;
     case WM_HSCROLL:        onHScroll(tc, wParam, lParam); return 0;
     case WM_GETOBJECT:      return onGetObject(tc, wParam, lParam);
+    case WM_MOUSELEAVE:     onMouseLeave(tc); return 0;
+    case WM_DPICHANGED_AFTERPARENT: onDpiChanged(tc, nullptr); return 0;
+    case WM_DPICHANGED:     return onDpiChangedTopLevel(tc, wParam, lParam);
+    case WM_THEMECHANGED:
+        onThemeChanged(tc);
+        return defaultWindowProc(tc, message, wParam, lParam);
 
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
+    case WM_NOTIFY:
+        // The tooltip of cut texts reports to the control alone.
+        return fromInfoTip(tc, lParam) ? 0 : forwardToParent(tc, message, wParam, lParam);
     case WM_VKEYTOITEM:
     case WM_COMPAREITEM:
-    case WM_NOTIFY:
     case WM_COMMAND:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -114,6 +132,8 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
     default:
         if (isTreeMessage(message))
             return dispatchTreeMessage(tc, message, wParam, lParam);
+        if (isAutomationCallMessage(message))
+            return runSentAutomationCall(tc, lParam);
         return defaultWindowProc(tc, message, wParam, lParam);
     }
 }
@@ -165,8 +185,10 @@ void holdRecord(TreeControl *tc)
 
 void releaseHeldRecord(TreeControl *tc)
 {
-    if (tc->messageDepth == 1)
+    if (tc->messageDepth == 1) {
         accessMessageDone(tc);
+        checkInfoTip(tc);
+    }
     if (--tc->messageDepth == 0 && tc->releasePending) {
         releaseContents(tc);
         localFree(tc);

@@ -8,6 +8,7 @@
 #include "items/options.h"
 #include "items/selection.h"
 #include "paint/geometry.h"
+#include "paint/themed_parts.h"
 
 void onSize(TreeControl *tc, WPARAM sizeType)
 {
@@ -24,13 +25,26 @@ void onSize(TreeControl *tc, WPARAM sizeType)
     updateHScrollBar(tc);
 }
 
+namespace {
+
+// Themed selected rows look otherwise in a control without the focus.
+void invalidateFocusedLook(TreeControl *tc)
+{
+    if (themedRows(tc))
+        invalidateRows(tc, 0, 1);
+    else
+        invalidateRows(tc, tc->caretIndex, 0);
+}
+
+}  // namespace
+
 void onSetFocus(TreeControl *tc)
 {
     tc->focused = 1;
     HWND child = childTakingFocus(tc);
     if (child)
         SetFocus(child);
-    invalidateRows(tc, tc->caretIndex, 0);
+    invalidateFocusedLook(tc);
     accessCaretEvent(tc);
     sendNotification(tc, BRXN_SETFOCUS);
 }
@@ -39,7 +53,7 @@ void onKillFocus(TreeControl *tc)
 {
     tc->focused = 0;
     EndMouseMode(tc);
-    invalidateRows(tc, tc->caretIndex, 0);
+    invalidateFocusedLook(tc);
     sendNotification(tc, BRXN_KILLFOCUS);
 }
 

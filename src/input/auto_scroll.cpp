@@ -1,6 +1,8 @@
 #include "input/auto_scroll.h"
 
 #include "input/apply_selection.h"
+#include "input/info_tips.h"
+#include "input/label_edit_click.h"
 #include "items/horizontal.h"
 #include "items/item_array.h"
 #include "items/selection.h"
@@ -100,6 +102,12 @@ void horizontalAutoScrollTick(TreeControl *tc)
 
 void onTimer(TreeControl *tc, WPARAM timerId, LPARAM callback)
 {
+    if (timerId == INFO_TIP_TIMER_ID) {
+        infoTipTimer(tc, callback);
+        return;
+    }
+    if (onSecondClickTimer(tc, timerId, callback))
+        return;
     // Only the running auto-scroll timer ticks; a message that was on its
     // way when the timer stopped is dropped.
     if (timerId != AUTO_SCROLL_TIMER_ID || !tc->scrollTimer)

@@ -7,11 +7,11 @@
 
 namespace {
 
-// The vertical extent of a button inside its row: the strip's height
-// centred on the row, as the row painting places it.
+// The vertical extent of a button inside its row: the button cell's
+// height centred on the row, as the row painting places it.
 bool inButtonBand(const TreeControl *tc, int yInRow)
 {
-    int h = tc->buttonBitmapInfo.bmHeight;
+    int h = buttonHeight(tc);
     int top = (tc->rowHeight - h) / 2;
     int bottom = tc->rowHeight + (h - tc->rowHeight) / 2;
     return yInRow >= top && yInRow < bottom;

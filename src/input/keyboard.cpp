@@ -5,38 +5,20 @@
 #include "input/check_toggle.h"
 #include "input/label_edit_click.h"
 #include "input/mouse_mode.h"
+#include "items/extended_style.h"
 #include "items/item_array.h"
+#include "items/navigation.h"
 #include "items/selection.h"
 
 namespace {
 
-// WM_VKEYTOITEM answers besides an item index.
-const LRESULT VKEY_HANDLED = -2;
-const LRESULT VKEY_DEFAULT = -1;
+// WM_VKEYTOITEM and WM_CHARTOITEM answers besides an item index.
+const LRESULT PARENT_HANDLED = -2;
+const LRESULT PARENT_DEFAULT = -1;
 
 bool keyHeld(int virtualKey)
 {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
-}
-
-// Lets the parent take the key first. False when the control must not act
-// on it; otherwise index is the item the '+' and '-' keys test.
-bool offerKeyToParent(TreeControl *tc, WPARAM key, int *index)
-{
-    HWND parent = GetParent(tc->hwnd);
-    if (!hasStyle(tc, BRXTREESTYLE_WANTKEYBOARDINPUT) || !parent)
-        return true;
-    WPARAM request = MAKEWPARAM(LOWORD(key), LOWORD(tc->caretIndex));
-    LRESULT answer = sendMessageAs(tc, parent, WM_VKEYTOITEM, request, (LPARAM)tc->hwnd);
-    if (answer == VKEY_HANDLED)
-        return false;
-    if (answer == VKEY_DEFAULT)
-        return true;
-    if (answer >= 0 && answer < tc->itemCount) {
-        *index = (int)answer;
-        return true;
-    }
-    return false;
 }
 
 // The shown position a movement key moves the caret to; false for a key
@@ -59,11 +41,11 @@ bool movementTarget(const TreeControl *tc, WPARAM key, int *position)
     }
 }
 
-void moveCaretByKey(TreeControl *tc, int position)
+// What a movement key does with its target: during a drag the caret
+// moves alone; otherwise the selection follows as the style says, with
+// Shift and Ctrl as they are held, or as if neither were.
+void applyKeyMove(TreeControl *tc, int target, KeyMove how = KeyMove::WITH_HELD_KEYS)
 {
-    if (tc->shownCount < 1)
-        return;
-    int target = itemAtShownPosition(tc, position);
     if (tc->dragArmed) {
         // During a drag the keys move only the caret.
         setCaretNotify(tc, target);
@@ -71,12 +53,20 @@ void moveCaretByKey(TreeControl *tc, int position)
     }
     if (target == tc->caretIndex)
         return;
-    int ctrl = keyHeld(VK_CONTROL);
-    int shift = keyHeld(VK_SHIFT);
+    bool held = how == KeyMove::WITH_HELD_KEYS;
+    int ctrl = held && keyHeld(VK_CONTROL);
+    int shift = held && keyHeld(VK_SHIFT);
     if (hasStyle(tc, BRXTREESTYLE_MULTIPLESEL))
         ApplyMultipleSelection(tc, target, 1, shift, ctrl);
     else
         ApplyCaretSelection(tc, target, shift);
+}
+
+void moveCaretByKey(TreeControl *tc, int position)
+{
+    if (tc->shownCount < 1)
+        return;
+    applyKeyMove(tc, itemAtShownPosition(tc, position));
 }
 
 // The keypad '+' asks the parent to expand a collapsed item, '-' to
@@ -87,13 +77,65 @@ void requestExpansion(TreeControl *tc, int index, bool expand)
         sendNotification(tc, BRXN_LCLICKBUTTON);
 }
 
+// Left, Right and Backspace under BRXTREE_EX_TREEKEYS, on the item that
+// the keypad keys would test; false for any other key, or without the bit.
+bool treeKey(TreeControl *tc, WPARAM key, int index)
+{
+    if (!hasExtendedStyle(tc, BRXTREE_EX_TREEKEYS) || (key != VK_LEFT && key != VK_RIGHT && key != VK_BACK))
+        return false;
+    if (!validIndex(tc, index))
+        return true;
+    if (key == VK_RIGHT) {
+        if (isExpanded(tc, index))
+            moveCaretToItem(tc, index + 1);   // the first child
+        else if (hasChildren(tc, index))
+            requestExpansion(tc, index, true);
+    } else if (key == VK_LEFT && isExpanded(tc, index)) {
+        requestExpansion(tc, index, false);
+    } else {
+        int parent = findParent(tc, index);
+        if (parent >= 0)
+            moveCaretToItem(tc, parent);
+    }
+    return true;
+}
+
 }  // namespace
+
+bool offerToParent(TreeControl *tc, UINT message, WORD code, int *index)
+{
+    HWND parent = GetParent(tc->hwnd);
+    if (!hasStyle(tc, BRXTREESTYLE_WANTKEYBOARDINPUT) || !parent)
+        return true;
+    WPARAM request = MAKEWPARAM(code, LOWORD(tc->caretIndex));
+    LRESULT answer = sendMessageAs(tc, parent, message, request, (LPARAM)tc->hwnd);
+    if (answer == PARENT_HANDLED)
+        return false;
+    if (answer == PARENT_DEFAULT)
+        return true;
+    if (answer >= 0 && answer < tc->itemCount) {
+        *index = (int)answer;
+        return true;
+    }
+    return false;
+}
+
+void moveCaretToItem(TreeControl *tc, int item, KeyMove how)
+{
+    // A key never opens a folder: an item without a row is not reached.
+    if (validIndex(tc, item) && isShown(tc, item))
+        applyKeyMove(tc, item, how);
+}
 
 void onKeyDown(TreeControl *tc, WPARAM key)
 {
-    int index = tc->caretIndex;
-    if (!offerKeyToParent(tc, key, &index))
+    int caret = tc->caretIndex;
+    int answered = -1;
+    if (!offerToParent(tc, WM_VKEYTOITEM, LOWORD(key), &answered))
         return;
+    // The keypad keys test the caret as it was when the key came; the tree
+    // keys move from where the caret is now that the parent had the word.
+    int index = answered >= 0 ? answered : caret;
     if (toggleChecksByKey(tc, key) || editLabelByKey(tc, key)) {
         UpdateWindow(tc->hwnd);
         return;
@@ -114,6 +156,8 @@ void onKeyDown(TreeControl *tc, WPARAM key)
         break;
     default: {
         int position = 0;
+        if (treeKey(tc, key, answered >= 0 ? answered : tc->caretIndex))
+            break;
         if (movementTarget(tc, key, &position))
             moveCaretByKey(tc, position);
         break;
@@ -124,8 +168,11 @@ void onKeyDown(TreeControl *tc, WPARAM key)
 
 LRESULT onGetDlgCode(const TreeControl *tc, const MSG *message)
 {
-    const LRESULT arrows = DLGC_WANTARROWS;
-    const LRESULT allKeys = DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    // Type-ahead wants the characters that a dialog box would take as
+    // mnemonics of other controls.
+    const LRESULT chars = hasExtendedStyle(tc, BRXTREE_EX_TYPEAHEAD) ? DLGC_WANTCHARS : 0;
+    const LRESULT arrows = DLGC_WANTARROWS | chars;
+    const LRESULT allKeys = DLGC_WANTARROWS | DLGC_WANTALLKEYS | chars;
     if (!message)
         return arrows;
     WPARAM key = message->wParam;

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The auto-scroll timer is 1.
-const UINT_PTR SECOND_CLICK_TIMER_ID = 2;
+// The auto-scroll timer is 1, the delay of the tooltips of cut texts 2.
+const UINT_PTR SECOND_CLICK_TIMER_ID = 3;
 
 void CALLBACK secondClickTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {

@@ -15,8 +15,11 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
 void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM position);
 
 // WM_MOUSEMOVE: reaches the tracking modes only while the control holds
-// the capture.
+// the capture; without it, the hot parts of the visual styles.
 void onMouseMove(TreeControl *tc, WPARAM keys, LPARAM position);
+
+// WM_MOUSELEAVE: the tooltip of a cut text and the hot parts go.
+void onMouseLeave(TreeControl *tc);
 
 // WM_SETCURSOR: sets the cursor for the pointer's position, whatever the
 // hit-test code; 1 when it set the resize cursor.

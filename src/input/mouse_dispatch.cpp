@@ -1,6 +1,8 @@
 // Releases and moves, handed to the tracking mode that the press started.
 #include "input/column_resize.h"
 #include "input/drag_drop.h"
+#include "input/info_tips.h"
+#include "input/hot_tracking.h"
 #include "input/mouse.h"
 #include "input/mouse_mode.h"
 #include "input/mouse_selection.h"
@@ -39,12 +41,21 @@ void onButtonUp(TreeControl *tc, MouseButton button, WPARAM keys, LPARAM positio
     EndMouseMode(tc);
 }
 
+void onMouseLeave(TreeControl *tc)
+{
+    infoTipMouseLeave(tc);
+    hotPartsMouseLeave(tc);
+}
+
 void onMouseMove(TreeControl *tc, WPARAM keys, LPARAM position)
 {
-    if (!holdsCapture(tc))
-        return;
     int x = (short)LOWORD(position);
     int y = (short)HIWORD(position);
+    if (!holdsCapture(tc)) {
+        infoTipMouseMove(tc, x, y);
+        trackHotParts(tc, x, y);
+        return;
+    }
     if (tc->titleClickColumn != -1)
         trackTitlePress(tc, x, y);
     else if (tc->resizeColumn != -1)

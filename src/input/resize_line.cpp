@@ -1,16 +1,21 @@
 #include "input/resize_line.h"
 
+#include "paint/dpi.h"
+#include "paint/primitives.h"
+
 void moveResizeLine(TreeControl *tc, int x)
 {
     HDC dc = GetDC(tc->hwnd);
     if (!dc)
         return;
+    int line = lineWidth(tc);
     if (!IsRectEmpty(&tc->resizeLineRect))
-        DrawFocusRect(dc, &tc->resizeLineRect);
+        drawFocusFrame(dc, tc->resizeLineRect, line);
     RECT client;
     GetClientRect(tc->hwnd, &client);
-    SetRect(&tc->resizeLineRect, x - 1, client.top, x + 1, client.bottom);
-    DrawFocusRect(dc, &tc->resizeLineRect);
+    // Two lines wide, centred on x.
+    SetRect(&tc->resizeLineRect, x - line, client.top, x + line, client.bottom);
+    drawFocusFrame(dc, tc->resizeLineRect, line);
     ReleaseDC(tc->hwnd, dc);
 }
 
@@ -20,7 +25,7 @@ void eraseResizeLine(TreeControl *tc)
         return;
     HDC dc = GetDC(tc->hwnd);
     if (dc) {
-        DrawFocusRect(dc, &tc->resizeLineRect);
+        drawFocusFrame(dc, tc->resizeLineRect, lineWidth(tc));
         ReleaseDC(tc->hwnd, dc);
     }
     SetRectEmpty(&tc->resizeLineRect);

@@ -1,5 +1,5 @@
 // The feedback line of a column resize: a dotted vertical line across the
-// whole client height (title row and rows), drawn with DrawFocusRect on a
+// whole client height (title row and rows), drawn as a focus rectangle on a
 // window device context. The drawing is an XOR, so drawing the same
 // rectangle again erases it; resizeLineRect holds the line on screen, and
 // is empty when none is.

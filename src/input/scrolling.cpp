@@ -68,6 +68,20 @@ bool isThumbCode(int code)
     return code == SB_THUMBPOSITION || code == SB_THUMBTRACK;
 }
 
+// Sets the horizontal position, limited to the extent, for a client area
+// of the given width narrower than the extent.
+bool moveHorizontally(TreeControl *tc, int position, int width)
+{
+    position = clamp(position, 0, tc->hExtent - width);
+    if (position == tc->hScrollPos)
+        return false;
+    tc->scrollInProgress = 1;
+    setHorizontalPos(tc, position);
+    UpdateWindow(tc->hwnd);
+    tc->scrollInProgress = 0;
+    return true;
+}
+
 }  // namespace
 
 void onVScroll(TreeControl *tc, WPARAM request, LPARAM bar)
@@ -79,17 +93,23 @@ void onVScroll(TreeControl *tc, WPARAM request, LPARAM bar)
         updateVScrollBar(tc);
         return;
     }
-    if (tc->shownCount < 1)
-        return;
     int thumb = isThumbCode(code) ? thumbPosition(tc, SB_VERT, request) : 0;
+    scrollVertically(tc, code, thumb);
+}
+
+bool scrollVertically(TreeControl *tc, int code, int thumb)
+{
+    if (tc->shownCount < 1)
+        return false;
     int top = itemAtShownPosition(tc, verticalTarget(tc, code, thumb));
     if (top == tc->topIndex)
-        return;
+        return false;
     // The scroll bar is not disturbed while it moves the view itself.
     tc->scrollInProgress = 1;
     setTopIndexNotify(tc, top);
     UpdateWindow(tc->hwnd);
     tc->scrollInProgress = 0;
+    return true;
 }
 
 void onHScroll(TreeControl *tc, WPARAM request, LPARAM bar)
@@ -103,12 +123,12 @@ void onHScroll(TreeControl *tc, WPARAM request, LPARAM bar)
         return;
     }
     int thumb = isThumbCode(code) ? thumbPosition(tc, SB_HORZ, request) : 0;
-    int position = horizontalTarget(tc, code, thumb, width);
-    position = clamp(position, 0, tc->hExtent - width);
-    if (position == tc->hScrollPos)
-        return;
-    tc->scrollInProgress = 1;
-    setHorizontalPos(tc, position);
-    UpdateWindow(tc->hwnd);
-    tc->scrollInProgress = 0;
+    moveHorizontally(tc, horizontalTarget(tc, code, thumb, width), width);
 }
+
+bool scrollHorizontallyTo(TreeControl *tc, int position)
+{
+    int width = clientWidth(tc);
+    return width < tc->hExtent && moveHorizontally(tc, position, width);
+}
+

@@ -30,7 +30,10 @@ int titleClickCode(int button)
 void beginTitlePress(TreeControl *tc)
 {
     int column = tc->hitColumn;
-    if (!tc->headerButtons || column == -1 || column == tc->pressedColumn)
+    // The pressed title takes a press again only when it carries the sort
+    // mark: the application sorts that column the other way.
+    bool again = column == tc->pressedColumn && column != tc->sortMarkColumn;
+    if (!tc->headerButtons || column == -1 || again)
         return;
     tc->savedPressedColumn = tc->pressedColumn;
     tc->pressedColumn = column;

@@ -8,7 +8,8 @@
 #include "frame/tree_control.h"
 
 // A press on the title of hitColumn. Nothing happens without header
-// buttons, right of the last column or on the title already pressed.
+// buttons, right of the last column or on the title already pressed,
+// unless that title carries the sort mark.
 void beginTitlePress(TreeControl *tc);
 
 // A move to client (x, y).

@@ -1,5 +1,6 @@
 #include "input/title_row.h"
 
+#include "paint/dpi.h"
 #include "paint/geometry.h"
 
 bool inTitleRow(const TreeControl *tc, int x, int y)
@@ -28,9 +29,10 @@ int resizableSeparatorAt(const TreeControl *tc, int contentX)
     int last = tc->columnCount - 1;
     if (tc->columns[last].width == -1)
         --last;
+    int half = scaled(tc, SEPARATOR_HALF_WIDTH_96);
     for (int c = last; c >= 0; --c) {
         int edge = columnRight(tc, c, -1);
-        if (contentX >= edge - SEPARATOR_HALF_WIDTH && contentX < edge + SEPARATOR_HALF_WIDTH)
+        if (contentX >= edge - half && contentX < edge + half)
             return c;
     }
     return -1;

@@ -6,10 +6,6 @@
 
 #include "frame/tree_control.h"
 
-// Half the width of a separator zone, which is centred on a column's
-// right edge.
-const int SEPARATOR_HALF_WIDTH = 4;
-
 // The point lies in the shown title row, across the whole client width.
 bool inTitleRow(const TreeControl *tc, int x, int y);
 
@@ -17,7 +13,8 @@ bool inTitleRow(const TreeControl *tc, int x, int y);
 // does not exist).
 bool inTitleCell(const TreeControl *tc, int column, int x, int y);
 
-// The resizable column whose separator zone holds contentX, the higher
+// The resizable column whose separator zone (SEPARATOR_HALF_WIDTH_96 at
+// the control's DPI either side of its right edge) holds contentX, the higher
 // index winning where zones overlap; -1 when there is none, when column
 // resizing is off or when there is only one column. A last column of
 // stored width -1 fills the rest and has no separator.

@@ -1,8 +1,10 @@
 #include "items/columns.h"
 
 #include "frame/memory.h"
+#include "access/access_events.h"
 #include "frame/notify.h"
 #include "input/mouse_mode.h"
+#include "items/sort_mark.h"
 #include "items/text_encoding.h"
 #include "paint/geometry.h"
 
@@ -40,7 +42,12 @@ int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
     // Every item has exactly columnCount text slots.
     if (count != tc->columnCount && tc->itemCount >= 1)
         return 0;
-    TreeColumn *array = (TreeColumn *)heapAlloc(sizeof(TreeColumn) * (size_t)count);
+    // A count whose array would pass the largest block is refused before
+    // the application's array is read.
+    size_t bytes;
+    if (!memoryArrayBytes((size_t)count, sizeof(TreeColumn), 0, &bytes))
+        return 0;
+    TreeColumn *array = (TreeColumn *)heapAlloc(bytes);
     if (!array)
         return 0;
     for (int c = 0; c < count; ++c) {
@@ -63,6 +70,11 @@ int setColumns(TreeControl *tc, int count, const TreeColumn *columns)
         tc->pressedColumn = -1;
     if (tc->savedPressedColumn >= count)
         tc->savedPressedColumn = -1;
+    // New columns are no longer in the order that the application sorted by.
+    if (tc->sortMarkColumn != -1) {
+        clearSortMark(tc);
+        accessItemEvent(tc, EVENT_OBJECT_DESCRIPTIONCHANGE, -1);
+    }
     invalidateHeader(tc);
     return 1;
 }

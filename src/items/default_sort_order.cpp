@@ -33,12 +33,15 @@ void *makeSortKeys(const SiblingSort &sort, SortKeys *keys)
         if (!sort.texts[s])
             continue;
         int size = mapTextSortKey(sort.wide, sort.texts[s], nullptr, 0);
-        if (size <= 0)
+        if (size <= 0 || !memoryArrayBytes(1, (size_t)size, total, &total))
             return nullptr;
-        total += (size_t)size;
     }
     size_t offsetBytes = sizeof(size_t) * ((size_t)sort.count + 1);
-    void *block = heapAlloc(offsetBytes + total);
+    size_t blockBytes;
+    if (!memoryArrayBytes((size_t)sort.count + 1, sizeof(size_t), total, &blockBytes))
+        return nullptr;
+    // The offsets come first, the key bytes after them.
+    void *block = heapAllocAligned(blockBytes, alignof(size_t));
     if (!block)
         return nullptr;
     keys->offsets = (size_t *)block;

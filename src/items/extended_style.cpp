@@ -2,6 +2,7 @@
 
 #include "frame/notify.h"
 #include "paint/geometry.h"
+#include "paint/themes.h"
 
 namespace {
 
@@ -27,5 +28,7 @@ DWORD setExtendedStyle(TreeControl *tc, DWORD mask, DWORD bits)
     // whole window, only when something changed.
     if (tc->extendedStyle != before && canRedraw(tc))
         InvalidateRect(tc->hwnd, nullptr, FALSE);
+    if ((tc->extendedStyle ^ before) & BRXTREE_EX_VISUALSTYLES)
+        refreshThemes(tc);
     return previous;
 }

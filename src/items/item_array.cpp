@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "automation/item_ids.h"
+#include "automation/item_sets.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/held_index.h"
@@ -10,6 +12,7 @@ namespace {
 
 void freeItemRecord(TreeControl *tc, TreeItem *item)
 {
+    automationRecordFreed(tc, item);
     for (int c = 0; c < tc->columnCount; ++c)
         itemTextFree(tc, item->texts[c]);
     itemBlockFree(tc, item, treeItemSize(tc->columnCount));
@@ -37,8 +40,10 @@ bool reserveSlot(TreeControl *tc)
     if (tc->spareSlots > 0)
         return true;
     int step = arrayStep(tc->itemCount);
-    size_t slots = (size_t)tc->itemCount + (size_t)step;
-    TreeItem **array = (TreeItem **)heapResize(tc->items, sizeof(TreeItem *) * slots);
+    size_t bytes;
+    if (!memoryArrayBytes((size_t)tc->itemCount + (size_t)step, sizeof(TreeItem *), 0, &bytes))
+        return false;
+    TreeItem **array = (TreeItem **)heapResize(tc->items, bytes);
     if (!array)
         return false;
     tc->items = array;
@@ -83,6 +88,7 @@ void shiftIndexesForInsertion(TreeControl *tc, int index)
     followInsertion(&tc->pressedButtonItem, index);
     followInsertion(&tc->labelEdit.item, index);
     followInsertion(&tc->labelEdit.clickItem, index);
+    followInsertion(&tc->hot.item, index);
     if (LONG *target = trackedDragTarget(tc))
         followInsertion(target, index);
     // In an empty control the caret stays 0 and so names the new item.
@@ -104,6 +110,7 @@ void shiftIndexesForRemoval(TreeControl *tc, int index)
     followRemoval(&tc->pressedButtonItem, index);
     followRemoval(&tc->labelEdit.item, index);
     followRemoval(&tc->labelEdit.clickItem, index);
+    followRemoval(&tc->hot.item, index);
     if (LONG *target = trackedDragTarget(tc))
         followRemoval(target, index);
     // A caret on the removed item moves to the item before it.
@@ -158,6 +165,7 @@ void forgetItemIndexes(TreeControl *tc)
     tc->pressedButtonItem = -1;
     tc->labelEdit.item = -1;
     tc->labelEdit.clickItem = -1;
+    tc->hot.item = -1;
     if (LONG *target = trackedDragTarget(tc))
         *target = -1;
     dropHeldIndexes(tc);
@@ -311,6 +319,8 @@ void freeAllItems(TreeControl *tc)
     heapFree(tc->items);
     tc->items = nullptr;
     rowsRelease(tc);
+    forgetAllAutomationIds(tc);
+    releaseItemSets(tc);
     levelsChangedFrom(tc, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "frame/guard_pages.h"
 #include "frame/memory.h"
 #include "frame/tree_control.h"
 #include "items/text_encoding.h"
@@ -112,11 +113,13 @@ void freeLargeBlock(ItemMemory *memory, void *data)
 
 void *itemBlockAlloc(TreeControl *tc, size_t bytes)
 {
-    if (memoryRefuses())
+    if (memoryRefuses(bytes))
         return nullptr;
     ItemMemory *memory = &tc->itemMemory;
     size_t rounded = roundedSize(bytes);
-    void *block = rounded <= LARGEST_CLASS ? smallBlock(memory, rounded) : largeBlock(memory, bytes);
+    void *block = GUARD_PAGES_BUILD         ? guardAllocOwned(bytes, 1, &memory->guarded)
+                  : rounded <= LARGEST_CLASS ? smallBlock(memory, rounded)
+                                             : largeBlock(memory, bytes);
     if (block) {
         ++memory->liveBlocks;
         memoryCountLiveBlocks(1);
@@ -138,7 +141,11 @@ void itemBlockFree(TreeControl *tc, void *block, size_t bytes)
         return;
     ItemMemory *memory = &tc->itemMemory;
     size_t rounded = roundedSize(bytes);
-    if (rounded <= LARGEST_CLASS)
+    if (GUARD_PAGES_BUILD) {
+        if (guardBlockSize(block) != bytes)
+            guardFailure("an item block freed with another size than it was allocated with", block);
+        guardFree(block);
+    } else if (rounded <= LARGEST_CLASS)
         pushFree(memory, block, rounded);
     else
         freeLargeBlock(memory, block);
@@ -174,6 +181,8 @@ void itemMemoryRelease(TreeControl *tc)
         memoryRawFree(block);
         block = next;
     }
+    if (GUARD_PAGES_BUILD)
+        guardFreeAll(&memory->guarded);
     memoryCountLiveBlocks(-memory->liveBlocks);
     unsigned long releases = memory->releases + 1;
     *memory = ItemMemory{};

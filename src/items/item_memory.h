@@ -9,6 +9,10 @@
 // that emptying the control releases everything without visiting each
 // item. Every allocation counts with the allocation seam of
 // frame/memory.h, and can be refused there, as one allocation.
+//
+// In the guard-page build no block is carved from a chunk: each is a
+// guarded block of its own (frame/guard_pages.h), listed under the
+// control so that a release frees them all.
 #ifndef BRXTREE_ITEM_MEMORY_H
 #define BRXTREE_ITEM_MEMORY_H
 
@@ -28,6 +32,7 @@ struct ItemMemory {
     char           *unusedEnd;
     void           *freeBlocks[ITEM_BLOCK_CLASSES];
     ItemLargeBlock *large;       // blocks above the largest class
+    void           *guarded;     // the guard-page build's blocks
     size_t          nextChunkBytes;
     long            liveBlocks;
     unsigned long   releases;    // how often every block went at once

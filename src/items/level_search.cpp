@@ -1,5 +1,6 @@
 #include "items/level_search.h"
 
+#include "automation/structure_changes.h"
 #include "frame/tree_control.h"
 #include "items/item_array.h"
 
@@ -34,6 +35,7 @@ void rememberParent(TreeControl *tc, int child, int parent)
 
 void levelsChangedFrom(TreeControl *tc, int index)
 {
+    automationStructureChanged(tc);
     if (index < tc->levelSearch.childPlusOne)
         tc->levelSearch.childPlusOne = 0;
 }

@@ -1,15 +1,18 @@
 #include "items/message_table.h"
 
 #include "access/access_events.h"
+#include "automation/automation_events.h"
 #include "input/label_edit.h"
 #include "items/check_state.h"
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/extended_style.h"
+#include "items/find_text.h"
 #include "items/horizontal.h"
 #include "items/navigation.h"
 #include "items/options.h"
 #include "items/selection.h"
+#include "items/sort_mark.h"
 #include "items/sorting.h"
 #include "items/structure.h"
 
@@ -36,7 +39,7 @@ bool isTreeMessage(UINT message)
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
     case WM_USER + 14: case WM_USER + 16: case WM_USER + 17: case WM_USER + 18:
     case WM_USER + 19: case WM_USER + 76: case WM_USER + 77: case WM_USER + 78:
-    case WM_USER + 79: case WM_USER + 108: case WM_USER + 109: case WM_USER + 110:
+    case WM_USER + 79:
         return false;
     default:
         return true;
@@ -59,7 +62,7 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
                                                 flagArgument(HIWORD(lParam)));
     case BRXM_ISITEMENABLED:  return isItemEnabled(tc, index32(wParam));
     case BRXM_ENABLEITEM:     return enableItem(tc, index32(wParam), flagArgument(lParam));
-    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); return 0;
+    case BRXM_RESETCONTENT:   resetContent(tc); accessStructureEvent(tc); automationChildrenInvalidated(tc, -1); return 0;
     case BRXM_GETCOUNT:       return tc->itemCount;
 
     // Navigation
@@ -125,6 +128,8 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     case BRXM_GETHEADERBUTTONS: return tc->headerButtons;
     case BRXM_SETCOLUMNRESIZING: setFlagOption(tc, OPTION_COLUMN_RESIZING, wParam); return 0;
     case BRXM_GETCOLUMNRESIZING: return tc->columnResizing;
+    case BRXM_SETSORTMARK:    return setSortMark(tc, index32(wParam), lParam);
+    case BRXM_GETSORTMARK:    return getSortMark(tc);
     case BRXM_SETDISABLENOSCROLL: setDisableNoScroll(tc, wParam); return 0;
     case BRXM_SETITEMLINES:   setItemLines(tc, index32(wParam)); return 0;
     case BRXM_GETITEMLINES:   return tc->linesPerItem;
@@ -154,6 +159,9 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     // Extended style
     case BRXM_SETEXTENDEDSTYLE: return setExtendedStyle(tc, (DWORD)wParam, (DWORD)lParam);
     case BRXM_GETEXTENDEDSTYLE: return tc->extendedStyle;
+
+    // Searching
+    case BRXM_FINDTEXT:       return findText(tc, index32(wParam), textArgument(lParam));
 
     // Check boxes and label editing
     case BRXM_SETCHECK:       return setCheckMessage(tc, index32(wParam), lParam);

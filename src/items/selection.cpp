@@ -101,11 +101,6 @@ int setCaretIndex(TreeControl *tc, int index)
     return result;
 }
 
-void scrollItemIntoView(TreeControl *tc, int index)
-{
-    scrollCaretIntoView(tc, index);
-}
-
 int setCaretNotify(TreeControl *tc, int index)
 {
     if (index == tc->caretIndex)
@@ -201,6 +196,11 @@ int selItemRange(TreeControl *tc, int select, int first, int last)
     for (int i = first; i <= last; ++i)
         markSelected(tc, i, select);
     return 0;
+}
+
+void scrollItemIntoView(TreeControl *tc, int index)
+{
+    scrollCaretIntoView(tc, index);
 }
 
 int getSelCount(const TreeControl *tc)

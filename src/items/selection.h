@@ -21,8 +21,8 @@ int  itemFromPoint(const TreeControl *tc, POINT point);
 int  setTopIndex(TreeControl *tc, int index);
 int  setTopIndexNotify(TreeControl *tc, int index);
 
-// Scrolls the shown item into the fully visible rows as a caret move
-// does, with BRXN_TOPINDEXCHANGE when the view moves.
+// Scrolls so that the shown item is in view, as a moving caret does
+// (BRXN_TOPINDEXCHANGE when the view moves).
 void scrollItemIntoView(TreeControl *tc, int index);
 
 // The shown item in the given row of the list area, counted from

@@ -1,6 +1,7 @@
 #include "items/sorting.h"
 
 #include "access/access_events.h"
+#include "automation/automation_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
 #include "items/default_sort_order.h"
@@ -42,7 +43,13 @@ void *allocateSort(const TreeControl *tc, int first, int end, SubtreeSort *sort)
     size_t itemSlots = (size_t)(end - first);
     size_t pointers = itemSlots + (size_t)count;
     size_t ints = (size_t)count + 1 + (size_t)count + (size_t)count / 2 + 1;
-    void *block = heapAlloc(sizeof(void *) * pointers + sizeof(int) * ints);
+    size_t intBytes, bytes;
+    if (!memoryArrayBytes(ints, sizeof(int), 0, &intBytes) ||
+        !memoryArrayBytes(pointers, sizeof(void *), intBytes, &bytes))
+        return nullptr;
+    // The pointers come first; the ints after them may leave the size a
+    // multiple of 4 only.
+    void *block = heapAllocAligned(bytes, alignof(void *));
     if (!block)
         return nullptr;
     sort->first = first;
@@ -142,6 +149,9 @@ int sortChildren(TreeControl *tc, int parent, TreeCompareProc compare)
     orderSiblings(tc, sort.siblings, compare);
     storeNewOrder(tc, sort);
     heapFree(block);
+    // Announced before the caret's and the view's notifications, which may
+    // change the items.
+    automationChildrenReordered(tc, parent);
 
     tc->anchorIndex = -1;
     setTopIndexNotify(tc, itemAtShownPosition(tc, topRow));

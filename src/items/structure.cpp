@@ -1,6 +1,7 @@
 #include "items/structure.h"
 
 #include "access/access_events.h"
+#include "automation/automation_events.h"
 #include "frame/notify.h"
 #include "input/label_edit.h"
 #include "items/held_index.h"
@@ -74,6 +75,7 @@ int addItem(TreeControl *tc, const char *text)
         return -1;
     index = repaintAfterInsertion(tc, index);
     accessStructureEvent(tc);
+    automationItemInserted(tc, index);
     return index;
 }
 
@@ -103,6 +105,7 @@ int insertItem(TreeControl *tc, int index, const char *text)
         return -1;
     index = repaintAfterInsertion(tc, index);
     accessStructureEvent(tc);
+    automationItemInserted(tc, index);
     return index;
 }
 
@@ -117,6 +120,7 @@ int deleteItem(TreeControl *tc, int index)
     bool withSubtree = hasChildren(tc, index) && !isExpanded(tc, index);
     int caret = tc->caretIndex, countBefore = tc->itemCount;
     HeldIndex item(tc, index, WhenGone::NEXT_ITEM);
+    AutomationRemoval removal = automationRemovalBegins(tc, index);
     labelEditItemGoing(tc, index, withSubtree);
     // The parent may delete it itself, with its subtree, while it is asked
     // to end its child windows; otherwise the descendants follow up to
@@ -130,6 +134,7 @@ int deleteItem(TreeControl *tc, int index)
     invalidateRows(tc, parent.index >= 0 ? parent.index : 0, 1);
     updateVScrollBar(tc);
     accessStructureEvent(tc);
+    automationRemovalEnds(tc, removal, parent.index, parent.gone);
     if (caret >= index && caret < index + countBefore - tc->itemCount)
         accessCaretEvent(tc);
     return tc->itemCount;
@@ -194,6 +199,8 @@ int setItemLevel(TreeControl *tc, int index, int level)
     }
     repaintLevelChange(tc, index, current, level);
     accessStructureEvent(tc);
+    // Every change lies under the parent at the shallower of the two levels.
+    automationChildrenInvalidated(tc, lastItemBelowLevel(tc, index, level < current ? level : current));
     return 1;
 }
 
@@ -273,6 +280,7 @@ int expandItem(TreeControl *tc, int index, int expand, int allLevels)
     invalidateRows(tc, index, 1);
     updateVScrollBar(tc);
     accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
+    automationExpandStateChanged(tc, index);
     if (tc->caretIndex != caret)
         accessCaretEvent(tc);
     return 1;
@@ -293,6 +301,7 @@ int enableItem(TreeControl *tc, int index, int enable)
         item->flags ^= ITEM_ENABLED;
         invalidateRows(tc, index, 0);
         accessItemEvent(tc, EVENT_OBJECT_STATECHANGE, index);
+        automationEnabledChanged(tc, index);
     }
     return 1;
 }

@@ -88,6 +88,13 @@ int refreshColors(TreeControl *tc, HDC dc)
     return result;
 }
 
+bool parentColorsInUse(const TreeControl *tc)
+{
+    COLORREF text, back;
+    defaultColors(tc, &text, &back);
+    return tc->textColor != text || tc->textBackColor != back;
+}
+
 void releaseBackBrush(TreeControl *tc)
 {
     // The parent's brush stays the parent's.

@@ -9,6 +9,9 @@
 // paint (dc given); the whole window was invalidated and this paint stops.
 int refreshColors(TreeControl *tc, HDC dc);
 
+// The colours in use are not the defaults: the parent chose its own.
+bool parentColorsInUse(const TreeControl *tc);
+
 // Deletes backBrush unless it is borrowed from the parent, and clears it.
 void releaseBackBrush(TreeControl *tc);
 

@@ -4,10 +4,13 @@ namespace {
 
 long liveObjects = 0;
 long failCountdown[GDI_KIND_COUNT] = {};
+unsigned failingKinds = 0;
 
 // False when the test seam makes this creation fail.
 bool mayCreate(GdiKind kind)
 {
+    if (failingKinds & (1u << kind))
+        return false;
     if (failCountdown[kind] > 0 && --failCountdown[kind] == 0)
         return false;
     return true;
@@ -39,6 +42,11 @@ HBRUSH gdiCreateSolidBrush(COLORREF color)
     return mayCreate(GDI_KIND_BRUSH) ? counted(CreateSolidBrush(color)) : nullptr;
 }
 
+HBRUSH gdiCreatePatternBrush(HBITMAP pattern)
+{
+    return mayCreate(GDI_KIND_BRUSH) ? counted(CreatePatternBrush(pattern)) : nullptr;
+}
+
 HPEN gdiCreatePen(int style, int width, COLORREF color)
 {
     return mayCreate(GDI_KIND_PEN) ? counted(CreatePen(style, width, color)) : nullptr;
@@ -64,4 +72,9 @@ long gdiLiveObjects()
 void gdiFailCreation(GdiKind kind, long k)
 {
     failCountdown[kind] = k > 0 ? k : 0;
+}
+
+void gdiFailEveryCreation(unsigned kinds)
+{
+    failingKinds = kinds & GDI_EVERY_KIND;
 }

@@ -13,6 +13,7 @@ HDC     gdiCreateCompatibleDC(HDC dc);
 HBITMAP gdiCreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel);
 HBRUSH  gdiCreateSolidBrush(COLORREF color);
 HPEN    gdiCreatePen(int style, int width, COLORREF color);
+HBRUSH  gdiCreatePatternBrush(HBITMAP pattern);   // of the brush kind
 
 // Both ignore a null handle.
 void gdiDeleteObject(HGDIOBJ object);
@@ -24,6 +25,12 @@ long gdiLiveObjects();
 // Test control: the k-th creation of that kind from now on fails (1 = the
 // next one); 0 switches failing off.
 void gdiFailCreation(GdiKind kind, long k);
+
+// Test control: every creation of the kinds in the mask (bits 1 << kind)
+// fails until the mask is 0 again, as when the system's GDI objects run
+// out.
+void gdiFailEveryCreation(unsigned kinds);
+const unsigned GDI_EVERY_KIND = (1u << GDI_KIND_COUNT) - 1;
 
 // Owners that delete their object when they go out of scope.
 template <typename Handle>

@@ -5,6 +5,8 @@
 #include "frame/notify.h"
 #include "items/extended_style.h"
 #include "paint/check_box.h"
+#include "paint/dpi.h"
+#include "paint/themed_parts.h"
 
 namespace {
 
@@ -26,7 +28,11 @@ int widthsThrough(const TreeControl *tc, int last)
 
 int headerHeight(const TreeControl *tc)
 {
-    return tc->headerShown ? tc->headerMetrics.tmHeight * 3 / 2 : 0;
+    if (!tc->headerShown)
+        return 0;
+    int height = tc->headerMetrics.tmHeight * 3 / 2;
+    // A themed title item that needs more room gets it.
+    return themedHeader(tc) ? maxOf(height, tc->themes.headerHeight) : height;
 }
 
 RECT listArea(const TreeControl *tc)
@@ -46,7 +52,14 @@ int clientWidth(const TreeControl *tc)
 
 int imageWidth(const TreeControl *tc)
 {
-    return tc->buttonBitmapInfo.bmWidth / 4;
+    int width = tc->buttonBitmapInfo.bmWidth / 4;
+    return themedGlyphs(tc) ? maxOf(width, tc->themes.glyph.cx) : width;
+}
+
+int buttonHeight(const TreeControl *tc)
+{
+    int height = tc->buttonBitmapInfo.bmHeight;
+    return themedGlyphs(tc) ? maxOf(height, tc->themes.glyph.cy) : height;
 }
 
 int itemBitmapSpan(const TreeControl *tc)
@@ -123,7 +136,7 @@ void recalcRowHeight(TreeControl *tc)
         measureCheckBox(tc);
     int h = tc->fontMetrics.tmHeight * tc->linesPerItem;
     if (tc->threeDLook)
-        h += 4;
+        h += 2 * FRAME_3D_LINES * lineWidth(tc);
     if (tc->showItemBitmaps)
         h = maxOf(h, tc->itemBitmapInfo.bmHeight);
     if (tc->showStateBitmaps)
@@ -131,11 +144,11 @@ void recalcRowHeight(TreeControl *tc)
     if (tc->showLabelBitmaps)
         h = maxOf(h, tc->labelBitmapInfo.bmHeight);
     if (tc->showButtons || tc->showRootButtons)
-        h = maxOf(h, tc->buttonBitmapInfo.bmHeight);
+        h = maxOf(h, buttonHeight(tc));
     if (checkBoxSpan(tc) > 0)
         h = maxOf(h, checkBoxSize(tc));
     if (tc->rowSeparators && !tc->threeDLook)
-        h += 1;
+        h += lineWidth(tc);
     // Every division by the row height needs at least one pixel.
     tc->rowHeight = maxOf(h, 1);
     recalcVisibleRows(tc);

@@ -10,7 +10,10 @@
 int  headerHeight(const TreeControl *tc);
 RECT listArea(const TreeControl *tc);
 int  clientWidth(const TreeControl *tc);
+// The cell of one expand/collapse button: an image of the strip, or the
+// themed glyph where that is larger.
 int  imageWidth(const TreeControl *tc);
+int  buttonHeight(const TreeControl *tc);
 int  itemBitmapSpan(const TreeControl *tc);
 int  stateBitmapSpan(const TreeControl *tc);
 int  rootButtonSpan(const TreeControl *tc);

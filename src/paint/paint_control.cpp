@@ -2,6 +2,7 @@
 
 #include "items/item_array.h"
 #include "paint/colors.h"
+#include "paint/dpi.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
 #include "paint/header_paint.h"
@@ -148,8 +149,10 @@ void paintMessage(TreeControl *tc, HDC dc)
     }
     PAINTSTRUCT ps;
     HDC paintDc = BeginPaint(tc->hwnd, &ps);
-    // Only the frame needs painting when a scroll bar waited for it.
-    if (paintDc && !IsRectEmpty(&ps.rcPaint))
+    // Also when only the frame needed painting (a scroll bar that waited
+    // for it, drawn by BeginPaint's WM_NCPAINT): the colours are asked for
+    // at every paint.
+    if (paintDc)
         paintControl(tc, paintDc, &ps.rcPaint);
     EndPaint(tc->hwnd, &ps);
 }
@@ -158,6 +161,9 @@ void paintControl(TreeControl *tc, HDC dc, const RECT *update)
 {
     bool focused = GetFocus() == tc->hwnd;
     if (!refreshColors(tc, dc))
+        return;
+    // An empty update rectangle clips away every pixel the rest would draw.
+    if (update && IsRectEmpty(update))
         return;
     OwnedDC scratch1(gdiCreateCompatibleDC(dc));
     if (!scratch1.get())
@@ -180,19 +186,21 @@ void paintControl(TreeControl *tc, HDC dc, const RECT *update)
 
 void drawCaretFocus(const TreeControl *tc, HDC dc, RECT row)
 {
+    int line = lineWidth(tc);
     if (validIndex(tc, tc->caretIndex)) {
         int textLeft = textStart(tc, itemLevel(tc, tc->caretIndex)) - tc->hScrollPos;
         if (tc->threeDLook) {
             // Inside the 3-D frame of the row.
-            row.left = textLeft + 2;
-            row.top += 2;
-            row.bottom -= 2;
+            int frame = FRAME_3D_LINES * line;
+            row.left = textLeft + frame;
+            row.top += frame;
+            row.bottom -= frame;
         } else {
             if (tc->highlightTextOnly)
                 row.left = textLeft;
             if (tc->rowSeparators)
-                row.bottom -= 1;
+                row.bottom -= line;
         }
     }
-    DrawFocusRect(dc, &row);
+    drawFocusFrame(dc, row, line);
 }

@@ -1,6 +1,7 @@
 #include "paint/primitives.h"
 
 #include "items/text_encoding.h"
+#include "paint/fit_text.h"
 #include "paint/gdi_objects.h"
 
 // FillRect takes small handle values for system colours, so it never gets
@@ -19,7 +20,7 @@ void fillSolid(HDC dc, const RECT &area, COLORREF color)
 }
 
 void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, int sourceX, int width, int x, int y,
-                           const BITMAP &info, COLORREF background, int enabled)
+                           const BITMAP &info, COLORREF background, int enabled, int embossOffset)
 {
     int height = info.bmHeight;
     COLORREF key;
@@ -51,7 +52,7 @@ void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, i
     };
     const Pass transparent[] = {{background, 0, ROP_BRUSH_WHERE_MASK_SET}};
     const Pass embossed[] = {{background, 0, ROP_BRUSH_WHERE_MASK_SET},
-                             {GetSysColor(COLOR_BTNHIGHLIGHT), 1, ROP_BRUSH_WHERE_MASK_CLEAR},
+                             {GetSysColor(COLOR_BTNHIGHLIGHT), embossOffset, ROP_BRUSH_WHERE_MASK_CLEAR},
                              {GetSysColor(COLOR_BTNSHADOW), 0, ROP_BRUSH_WHERE_MASK_CLEAR}};
     const Pass *passes = enabled ? transparent : embossed;
     int passCount = enabled ? 1 : 3;
@@ -69,26 +70,44 @@ void drawTransparentBitmap(HDC scratch1, HDC scratch2, HDC dc, HBITMAP bitmap, i
     SetBkColor(dc, savedBack);
 }
 
-void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+UINT cellTextFlags(DWORD format)
 {
-    if (textIsEmpty(wide, text))
-        return;
     UINT flags = (format & BRXFORMAT_MULTILINE) ? 0 : DT_SINGLELINE;
     switch (format & 3) {
-    case BRXFORMAT_CENTER: flags |= DT_CENTER; break;
-    case BRXFORMAT_RIGHT:  flags |= DT_RIGHT; break;
-    default:               flags |= DT_LEFT; break;
+    case BRXFORMAT_CENTER: return flags | DT_CENTER;
+    case BRXFORMAT_RIGHT:  return flags | DT_RIGHT;
+    default:               return flags | DT_LEFT;
     }
+}
+
+RECT cellTextRect(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+{
     RECT r = {x, y, x + width, y + height};
-    drawTextIn(wide, dc, text, &r, flags | DT_CALCRECT | DT_NOPREFIX);
+    drawTextIn(wide, dc, text, &r, cellTextFlags(format) | DT_CALCRECT | DT_NOPREFIX);
     r.right = x + width;
     int shift = (height - (r.bottom - r.top)) / 2;
     r.top += shift;
     r.bottom += shift;
-    drawTextIn(wide, dc, text, &r, flags | DT_NOPREFIX);
+    return r;
 }
 
-void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised)
+void drawCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+{
+    if (textIsEmpty(wide, text))
+        return;
+    RECT r = cellTextRect(dc, text, x, y, width, height, format, wide);
+    drawTextIn(wide, dc, text, &r, cellTextFlags(format) | DT_NOPREFIX);
+}
+
+void drawFittedCellText(HDC dc, const char *text, int x, int y, int width, int height, DWORD format, bool wide)
+{
+    if (textIsEmpty(wide, text))
+        return;
+    FittedText fitted(dc, wide, text, width, (format & BRXFORMAT_MULTILINE) != 0);
+    drawCellText(dc, fitted.text(), x, y, width, height, format, wide);
+}
+
+void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised, int line)
 {
     COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
@@ -96,14 +115,14 @@ void drawFrame3D(HDC dc, int left, int top, int right, int bottom, int raised)
     COLORREF bottomRight = raised ? dark : light;
     {
         OwnedBrush brush(gdiCreateSolidBrush(topLeft));
-        RECT topEdge = {left, top, right, top + 1};
-        RECT leftEdge = {left, top, left + 1, bottom};
+        RECT topEdge = {left, top, right, top + line};
+        RECT leftEdge = {left, top, left + line, bottom};
         fillWithBrush(dc, topEdge, brush.get());
         fillWithBrush(dc, leftEdge, brush.get());
     }
     OwnedBrush brush(gdiCreateSolidBrush(bottomRight));
-    RECT bottomEdge = {left, bottom - 1, right, bottom};
-    RECT rightEdge = {right - 1, top, right, bottom};
+    RECT bottomEdge = {left, bottom - line, right, bottom};
+    RECT rightEdge = {right - line, top, right, bottom};
     fillWithBrush(dc, bottomEdge, brush.get());
     fillWithBrush(dc, rightEdge, brush.get());
 }
@@ -112,4 +131,59 @@ void fillSeparator(const TreeControl *tc, HDC dc, int x, int y, int width, int h
 {
     RECT line = {x, y, x + width, y + height};
     fillSolid(dc, line, GetSysColor(tc->threeDLook ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+}
+
+namespace {
+
+// A brush of line x line squares, every other one white: inverting with
+// it (PATINVERT) turns the white squares' pixels over and keeps the others.
+HBRUSH dottedBrush(int line)
+{
+    int side = 2 * line;
+    int stride = (side + 15) / 16 * 2;   // bytes in a row of a monochrome bitmap, word aligned
+    BYTE bits[64 * 16] = {};
+    if (stride * side > (int)sizeof(bits))
+        return nullptr;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if ((x / line + y / line) % 2 == 0)
+                bits[y * stride + x / 8] |= (BYTE)(0x80 >> (x % 8));
+    OwnedBitmap pattern(gdiCreateBitmap(side, side, 1, 1));
+    if (!pattern.get() || !SetBitmapBits(pattern.get(), (DWORD)(stride * side), bits))
+        return nullptr;
+    return gdiCreatePatternBrush(pattern.get());
+}
+
+}  // namespace
+
+void drawFocusFrame(HDC dc, const RECT &r, int line)
+{
+    if (line <= 1) {
+        DrawFocusRect(dc, &r);
+        return;
+    }
+    if (r.right - r.left < 2 * line || r.bottom - r.top < 2 * line)
+        return;
+    OwnedBrush brush(dottedBrush(line));
+    if (!brush.get())
+        return;
+    // The dots start at the rectangle's corner, so that drawing the same
+    // rectangle again meets the same dots.
+    POINT origin;
+    SetBrushOrgEx(dc, r.left, r.top, &origin);
+    COLORREF savedText = SetTextColor(dc, RGB(0, 0, 0));
+    COLORREF savedBack = SetBkColor(dc, RGB(255, 255, 255));
+    {
+        Selection selected(dc, brush.get());
+        int width = r.right - r.left, inner = r.bottom - r.top - 2 * line;
+        // The four edges meet without overlapping: an overlap would be
+        // inverted twice.
+        PatBlt(dc, r.left, r.top, width, line, PATINVERT);
+        PatBlt(dc, r.left, r.bottom - line, width, line, PATINVERT);
+        PatBlt(dc, r.left, r.top + line, line, inner, PATINVERT);
+        PatBlt(dc, r.right - line, r.top + line, line, inner, PATINVERT);
+    }
+    SetBkColor(dc, savedBack);
+    SetTextColor(dc, savedText);
+    SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
 }

@@ -7,9 +7,12 @@
 #include "items/extended_style.h"
 #include "items/item_array.h"
 #include "paint/check_box.h"
+#include "paint/dpi.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
 #include "paint/primitives.h"
+#include "paint/text_boxes.h"
+#include "paint/themed_parts.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ struct RowState {
     int selected;
     int windowEnabled;
     int enabled;
+    int themed;   // the list-view item state the row is drawn with, 0 for none
 };
 
 RowState rowState(const TreeControl *tc, int index)
@@ -29,6 +33,7 @@ RowState rowState(const TreeControl *tc, int index)
     state.selected = isSelected(tc, index) ? 1 : 0;
     state.windowEnabled = IsWindowEnabled(tc->hwnd) ? 1 : 0;
     state.enabled = state.windowEnabled && (tc->items[index]->flags & ITEM_ENABLED) ? 1 : 0;
+    state.themed = themedRowState(tc, index, state.selected != 0, state.enabled != 0);
     return state;
 }
 
@@ -62,6 +67,9 @@ TreeRowPaintInfo rowPaintInfo(const TreeControl *tc, int index, const RowState &
         info.treeBackColor = info.textBackColor = tc->textBackColor;
     } else if (!state.enabled) {
         info.textColor = GetSysColor(COLOR_GRAYTEXT);  // a disabled item is never highlighted
+    } else if (state.themed) {
+        // The theme's item shows the state over the row's own background.
+        info.textColor = rowTextColor(tc, state.themed, tc->textColor);
     } else if (state.selected && (tc->threeDLook || tc->highlightTextOnly)) {
         info.textColor = GetSysColor(COLOR_HIGHLIGHTTEXT);
         info.textBackColor = GetSysColor(COLOR_HIGHLIGHT);
@@ -103,14 +111,15 @@ int centredTop(const TreeControl *tc, const RECT &R, const BITMAP &info)
 
 void drawFrames(const TreeControl *tc, HDC dc, const RECT &R, int level, int selected)
 {
+    int line = lineWidth(tc);
     if (tc->threeDLook) {
         // The right edges fall outside the row: the frame shows its left,
-        // top and bottom edges, two pixels thick.
+        // top and bottom edges, two lines thick.
         int left = R.left + textStart(tc, level);
-        for (int i = 0; i < 2; ++i)
-            drawFrame3D(dc, left + i, R.top + i, R.right + 1, R.bottom - i, selected);
+        for (int i = 0; i < FRAME_3D_LINES; ++i)
+            drawFrame3D(dc, left + i * line, R.top + i * line, R.right + line, R.bottom - i * line, selected, line);
     } else if (tc->rowSeparators) {
-        fillSeparator(tc, dc, R.left, R.bottom - 1, R.right - R.left, 1);
+        fillSeparator(tc, dc, R.left, R.bottom - line, R.right - R.left, line);
     }
 }
 
@@ -119,19 +128,22 @@ void drawFrames(const TreeControl *tc, HDC dc, const RECT &R, int level, int sel
 void paintRowTexts(const TreeControl *tc, HDC dc, int level, char *const *texts, const RECT &R)
 {
     int last = tc->columnCount - 1;
-    int margin = tc->indentWidth / 2;
+    bool wide = tc->wide != 0;
+    bool ellipsis = hasExtendedStyle(tc, BRXTREE_EX_ELLIPSIS);
     for (int c = 0; c <= last; ++c) {
         int left = columnLeft(tc, c, level);
         int width = columnRight(tc, c, level) - left;
         int x = R.left + left;
         if (texts && texts[c]) {
-            // The last column keeps no right margin.
-            int textWidth = c == last ? width - margin : width - tc->indentWidth;
-            drawCellText(dc, texts[c], x + margin, R.top, textWidth, tc->rowHeight, tc->columns[c].cellFormat,
-                         tc->wide != 0);
+            TextBox box = textBoxInCell(tc, x, width, c == last);
+            DWORD format = tc->columns[c].cellFormat;
+            if (ellipsis)
+                drawFittedCellText(dc, texts[c], box.left, R.top, box.width, tc->rowHeight, format, wide);
+            else
+                drawCellText(dc, texts[c], box.left, R.top, box.width, tc->rowHeight, format, wide);
         }
         if (tc->rowSeparators && tc->columnCount > 1)
-            fillSeparator(tc, dc, x + width - 1, R.top, 1, tc->rowHeight);
+            fillSeparator(tc, dc, x + width - lineWidth(tc), R.top, lineWidth(tc), tc->rowHeight);
     }
 }
 
@@ -146,12 +158,16 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     RowState state = rowState(tc, index);
     TreeRowPaintInfo info = rowPaintInfo(tc, index, state);
     if (tc->paintCallback) {
+        int columns = tc->columnCount;
         callPaintCallback(tc, &info);
         // The callback may have sent messages that changed the items (or
         // destroyed the control). A row whose item went away shows only
-        // background; the change has invalidated it for the next paint.
+        // background; the change has invalidated it for the next paint. So
+        // does a row whose column count changed (the items were replaced):
+        // a text array the callback handed back has the old count.
         resetAncestorPath(path);
-        if (tc->destroyed || !validIndex(tc, index) || tc->items[index] != item || !isShown(tc, index)) {
+        if (tc->destroyed || !validIndex(tc, index) || tc->items[index] != item || !isShown(tc, index) ||
+            tc->columnCount != columns) {
             fillSolid(dc, row, tc->textBackColor);
             return;
         }
@@ -172,17 +188,21 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     RECT textPart = {textLeft, R.top, R.right, R.bottom};
     fillWithBrush(dc, treePart, treeBrush.get());
     fillWithBrush(dc, textPart, textBrush.get());
+    // A themed item covers what the highlight would: the row, or its text part.
+    if (state.themed)
+        drawRowItem(tc, dc, tc->threeDLook || tc->highlightTextOnly ? textPart : row, state.themed);
+    int emboss = lineWidth(tc);
 
     TreeLineRow lines = {dc, scratch1, scratch2, R, index, state.hasChildren, state.expanded,
                          state.windowEnabled, info.lineColor, info.treeBackColor, info.linePen};
     if (tc->showItemBitmaps && info.itemBitmap)
         drawTransparentBitmap(scratch1, scratch2, dc, info.itemBitmap, 0, tc->itemBitmapInfo.bmWidth, R.left + tc->gap,
                               centredTop(tc, R, tc->itemBitmapInfo), tc->itemBitmapInfo, info.treeBackColor,
-                              state.windowEnabled);
+                              state.windowEnabled, emboss);
     if (tc->showStateBitmaps && info.stateBitmap)
         drawTransparentBitmap(scratch1, scratch2, dc, info.stateBitmap, 0, tc->stateBitmapInfo.bmWidth,
                               R.left + tc->gap + itemBitmapSpan(tc), centredTop(tc, R, tc->stateBitmapInfo),
-                              tc->stateBitmapInfo, info.treeBackColor, state.windowEnabled);
+                              tc->stateBitmapInfo, info.treeBackColor, state.windowEnabled, emboss);
     if (tc->showRootButtons && level == 0 && state.hasChildren)
         drawExpandButton(tc, lines, R.left + tc->gap + itemBitmapSpan(tc) + stateBitmapSpan(tc));
     if (tc->showLines)
@@ -195,11 +215,15 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
         drawTransparentBitmap(scratch1, scratch2, dc, info.labelBitmap, 0, tc->labelBitmapInfo.bmWidth,
                               R.left + checkBoxLeft(tc, level) + checkBoxSpan(tc),
                               centredTop(tc, R, tc->labelBitmapInfo), tc->labelBitmapInfo, info.treeBackColor,
-                              info.enabled);
+                              info.enabled, emboss);
 
     COLORREF savedBack = SetBkColor(dc, info.textBackColor);
     COLORREF savedText = SetTextColor(dc, info.textColor);
+    // Texts on a themed item leave its shading visible.
+    int savedMode = state.themed ? SetBkMode(dc, TRANSPARENT) : 0;
     paintRowTexts(tc, dc, level, info.texts, R);
+    if (state.themed)
+        SetBkMode(dc, savedMode);
     drawFrames(tc, dc, R, level, state.selected);
     SetTextColor(dc, savedText);
     SetBkColor(dc, savedBack);

@@ -136,6 +136,17 @@ TEST_F(EventsTest, StateNameAndStructureChanges)
     EXPECT_EQ(recorder.take(), Events{"DESCRIPTIONCHANGE:1"}) << "a text of another column";
     EnableWindow(tree, FALSE);
     EXPECT_EQ(recorder.take(), Events{"STATECHANGE:0"}) << "the control disabled";
+
+    // The sort mark changes the control's description; setting it again,
+    // or a refused mark, changes nothing.
+    send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
+    EXPECT_EQ(recorder.take(), Events{"DESCRIPTIONCHANGE:0"}) << "a sort mark";
+    send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
+    send(BRXM_SETSORTMARK, 9, BRXSORTMARK_ASCENDING);
+    EXPECT_EQ(recorder.take(), Events{}) << "the same mark, a mark refused";
+    TreeColumn columns[3] = {{80, 0, 0, nullptr}, {60, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+    ASSERT_EQ(send(BRXM_SETCOLUMNS, 3, (LPARAM)columns), 1);
+    EXPECT_EQ(recorder.take(), Events{"DESCRIPTIONCHANGE:0"}) << "the mark cleared with the columns";
 }
 
 // While redraw is off, changes to the items are announced as one reorder

@@ -137,6 +137,41 @@ TEST_F(PropertiesTest, ItemNameDescriptionAndValue)
     }
 }
 
+// The sort mark: the control's description names the column and the
+// direction, and in every item's description the sorted column's title
+// carries the direction.
+TEST_F(PropertiesTest, TheSortMarkIsInTheDescriptions)
+{
+    create();
+    useColumns();
+    add("Report");
+    setCell(0, 1, "12 KB");
+    setCell(0, 2, "draft");
+    EXPECT_EQ(description(CHILDID_SELF), "<null>") << "no mark, no description";
+
+    struct Case {
+        int column;
+        int direction;
+        std::string control, item;
+    };
+    const Case cases[] = {
+        {1, BRXSORTMARK_DESCENDING, "Sorted by Size, descending", "Size (sorted descending): 12 KB, draft"},
+        {1, BRXSORTMARK_ASCENDING, "Sorted by Size, ascending", "Size (sorted ascending): 12 KB, draft"},
+        {2, BRXSORTMARK_ASCENDING, "Sorted by column 3, ascending", "Size: 12 KB, draft"},
+        {0, BRXSORTMARK_DESCENDING, "Sorted by column 1, descending", "Size: 12 KB, draft"},
+        {-1, BRXSORTMARK_NONE, "<null>", "Size: 12 KB, draft"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(send(BRXM_SETSORTMARK, (WPARAM)c.column, c.direction), 1);
+        EXPECT_EQ(description(CHILDID_SELF), c.control) << c.column << " " << c.direction;
+        EXPECT_EQ(description(1), c.item) << c.column << " " << c.direction;
+    }
+    send(BRXM_SETTEXTCOLUMN, 0);
+    send(BRXM_SETCOLUMNTITLE, 0, (LPARAM)"Name");
+    send(BRXM_SETSORTMARK, 0, BRXSORTMARK_ASCENDING);
+    EXPECT_EQ(description(CHILDID_SELF), "Sorted by Name, ascending");
+}
+
 TEST_F(PropertiesTest, ItemStatesInSingleSelection)
 {
     createShort(TREE_STYLE);

@@ -75,6 +75,8 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     const RECT *cell;
     TreeDragInfo *drag;
     HWND editor;
+    DWORD style;
+    DWORD mark;
 
     set.collapsedParent = bitmap;
     set.expandedParent = bitmap;
@@ -187,6 +189,11 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     editor = BrxTree_EditLabel(tree, 0, 0);
     yes = BrxTree_EndEditLabel(tree, TRUE) && yes;
     editor = BrxTree_GetEditControl(tree) ? editor : 0;
+    style = BrxTree_SetExtendedStyle(tree, BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS, BRXTREE_EX_ELLIPSIS);
+    style |= BrxTree_GetExtendedStyle(tree);
+    yes = BrxTree_SetSortMark(tree, 0, BRXSORTMARK_DESCENDING) && yes;
+    mark = BrxTree_GetSortMark(tree);
+    total += BRXSORTMARK_COLUMN(mark) + BRXSORTMARK_DIRECTION(mark) + (int)(style & 1);
 
     total += BRXTREE_NOTIFYCODE(MAKEWPARAM(1, BRXN_SELCHANGE)) + BRXTREE_NOTIFYID(MAKEWPARAM(1, BRXN_SELCHANGE));
     total += BRXTREE_ISCLICKCODE(BRXN_RDBLCLKTEXT) + BRXTREE_CLICKBUTTON(BRXN_RDBLCLKTEXT)

@@ -40,6 +40,17 @@ TEST_F(WideWrapperTest, CreatesAWideControlAndRoundTripsItsTexts)
     DestroyWindow(t);
 }
 
+TEST_F(WideWrapperTest, FindTextComparesUtf16Texts)
+{
+    createWide();
+    brxtree::TreeW t = wrapped();
+    t.AddItem(L"жук");   // жук
+    t.AddItem(L"Жир");   // Жир
+    EXPECT_EQ(t.FindText(0, L"Ж"), 1);
+    EXPECT_EQ(t.FindText(1, std::wstring(L"жУ")), 0);
+    EXPECT_EQ(t.FindText(-1, L"з"), std::nullopt);
+}
+
 TEST_F(WideWrapperTest, SortsWithAWideCallableOrByLstrcmpW)
 {
     createWide();

@@ -206,6 +206,38 @@ TEST_F(WrapperTest, ExtendedStyleMethods)
     EXPECT_EQ(t.SetExtendedStyle(0x0001, 0), 0x0003u);
     EXPECT_EQ(t.GetExtendedStyle(), 0x0002u);
     EXPECT_EQ((DWORD)send(BRXM_GETEXTENDEDSTYLE), 0x0002u);
+    // The visual-styles bit alone.
+    t.SetVisualStyles(true);
+    EXPECT_TRUE(t.GetVisualStyles());
+    EXPECT_EQ(t.GetExtendedStyle(), 0x0002u | BRXTREE_EX_VISUALSTYLES);
+    t.SetVisualStyles(false);
+    EXPECT_FALSE(t.GetVisualStyles());
+    EXPECT_EQ(t.GetExtendedStyle(), 0x0002u);
+}
+
+TEST_F(WrapperTest, SortMarkMethods)
+{
+    brxtree::Tree t = wrapped();
+    ASSERT_TRUE(t.SetColumns({{80, 0, 0, nullptr}, {-1, 0, 0, nullptr}}));
+    EXPECT_FALSE(t.GetSortMark());
+    EXPECT_TRUE(t.SetSortMark(1, brxtree::SortDirection::Descending));
+    std::optional<brxtree::SortMark> mark = t.GetSortMark();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->column, 1);
+    EXPECT_EQ(mark->direction, brxtree::SortDirection::Descending);
+    EXPECT_EQ((DWORD)send(BRXM_GETSORTMARK), (DWORD)MAKELONG(1, BRXSORTMARK_DESCENDING));
+    EXPECT_FALSE(t.SetSortMark(2, brxtree::SortDirection::Ascending)) << "no column 2";
+    EXPECT_TRUE(t.SetSortMark(-1, brxtree::SortDirection::Ascending));
+    EXPECT_FALSE(t.GetSortMark());
+}
+
+TEST_F(WrapperTest, FindTextAnswersAnItemOrNone)
+{
+    brxtree::Tree t = wrapped();
+    buildNumberedFolders("beta", "alpha");
+    EXPECT_EQ(t.FindText(-1, "AL"), 2);
+    EXPECT_EQ(t.FindText(2, std::string("al")), 5);
+    EXPECT_EQ(t.FindText(-1, "gamma"), std::nullopt);
 }
 
 // The check and edit methods, and the WM_NOTIFY records decoded inside

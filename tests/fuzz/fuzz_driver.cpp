@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "brxtree.h"
+#include "frame/guard_pages.h"
 #include "frame/memory.h"
 #include "fuzz_log.h"
 #include "fuzz_random.h"
@@ -11,8 +12,10 @@
 #include "invariant_checker.h"
 #include "fuzz_callbacks.h"
 #include "fuzz_names.h"
+#include "fuzz_tooltips.h"
 #include "message_generator.h"
 #include "paint/gdi_objects.h"
+#include "paint/themes.h"
 
 namespace {
 
@@ -80,8 +83,11 @@ public:
         setFuzzCompareRandom(&rng);
         setFuzzPaintSources(&rng, &resources);
         gdiBase = gdiLiveObjects();
+        themeBase = themeLiveHandles();
         accessCallsBase = fuzzAccessClientCalls();
+        automationCallsBase = fuzzAutomationClientCalls();
         blocksBase = memoryLiveBlocks();
+        guardBase = guardFigures();
     }
 
     ~Run()
@@ -111,8 +117,11 @@ private:
     long heapCheckEvery;
     HWND tree = nullptr;
     long gdiBase = 0;
+    long themeBase = 0;
     long accessCallsBase = 0;
+    long automationCallsBase = 0;
     long blocksBase = 0;
+    GuardFigures guardBase = {};
 };
 
 void Run::record(const std::string &line)
@@ -122,8 +131,9 @@ void Run::record(const std::string &line)
         printf("%s\n", line.c_str());
 }
 
-// What the controls left when none is left: memory blocks and GDI
-// objects of their own, and damage to the application's objects.
+// What the controls left when none is left: memory blocks, GDI objects
+// and theme handles of their own, and damage to the application's
+// objects.
 std::string Run::leftBehind()
 {
     ++figures.leakChecks;
@@ -131,6 +141,10 @@ std::string Run::leftBehind()
         return std::to_string(memoryLiveBlocks() - blocksBase) + " memory blocks left after the controls went";
     if (gdiLiveObjects() != gdiBase)
         return std::to_string(gdiLiveObjects() - gdiBase) + " GDI objects left after the controls went";
+    if (int tooltips = tooltipWindows())
+        return std::to_string(tooltips) + " tooltip windows left after the controls went";
+    if (themeLiveHandles() != themeBase)
+        return std::to_string(themeLiveHandles() - themeBase) + " theme handles left after the controls went";
     return resources.damaged();
 }
 
@@ -220,7 +234,12 @@ std::string Run::step(long number)
             memoryFailAllocation(rng.between(1, 4));
         bool gdiFailure = s.paints && rng.percent(20);
         if (gdiFailure) {
-            gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
+            // Now and then every creation of some kinds fails for the
+            // whole paint, as when the system's objects run out.
+            if (rng.percent(25))
+                gdiFailEveryCreation(1 + rng.below(GDI_EVERY_KIND));
+            else
+                gdiFailCreation((GdiKind)rng.below(GDI_KIND_COUNT), rng.between(1, 6));
             ++figures.gdiFailuresArmed;
         }
         long paintChanges = fuzzPaintChanges();
@@ -229,6 +248,7 @@ std::string Run::step(long number)
         memoryFailAllocation(0);
         for (int kind = 0; kind < GDI_KIND_COUNT; ++kind)
             gdiFailCreation((GdiKind)kind, 0);
+        gdiFailEveryCreation(0);
         if (failed)
             ++figures.allocationFailures;
         // The parent, or the paint callback, changed the control meanwhile.
@@ -264,6 +284,11 @@ std::string Run::step(long number)
             return destroyControl();
     }
     std::string problem = checkInvariants(tree);
+    bool shownTooltip = false;
+    if (problem.empty())
+        problem = checkTooltip(tree, &shownTooltip);
+    if (shownTooltip)
+        ++figures.tooltipsShown;
     if (problem.empty() && number % heapCheckEvery == 0) {
         ++figures.heapValidations;
         problem = validateHeaps();
@@ -283,6 +308,10 @@ std::string Run::finish()
     figures.parentReactions = parent.reactions;
     figures.destroyedByParent = parent.destructions;
     figures.accessibilityCalls = fuzzAccessClientCalls() - accessCallsBase;
+    figures.automationCalls = fuzzAutomationClientCalls() - automationCallsBase;
+    GuardFigures guard = guardFigures();
+    figures.guardedAllocations = guard.guarded - guardBase.guarded;
+    figures.unguardedAllocations = guard.unguarded - guardBase.unguarded;
     return problem;
 }
 
@@ -301,8 +330,12 @@ void FuzzFigures::add(const FuzzFigures &other)
     unchangedAfterRefusal += other.unchangedAfterRefusal;
     gdiFailuresArmed += other.gdiFailuresArmed;
     accessibilityCalls += other.accessibilityCalls;
+    automationCalls += other.automationCalls;
     heapValidations += other.heapValidations;
     leakChecks += other.leakChecks;
+    guardedAllocations += other.guardedAllocations;
+    unguardedAllocations += other.unguardedAllocations;
+    tooltipsShown += other.tooltipsShown;
 }
 
 std::string FuzzFigures::describe() const
@@ -312,12 +345,18 @@ std::string FuzzFigures::describe() const
              "%ld seeds, %ld steps; %ld notifications, %ld parent reactions, %ld controls destroyed by the parent, "
              "%ld controls made; %ld allocation failures injected, %ld messages failed by them and %ld that "
              "refused their arguments found to change nothing, %ld GDI failures armed; %ld calls of the "
-             "accessibility object; %ld heap validations, "
-             "%ld checks that the controls left no memory block or GDI object",
+             "accessibility object, %ld calls of the automation provider; %ld heap validations, "
+             "%ld checks that the controls left no memory block, GDI object, tooltip or theme handle; %ld steps with a tooltip up",
              seeds, steps, notifications, parentReactions, destroyedByParent, controlsMade, allocationFailures,
-             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, heapValidations,
-             leakChecks);
-    return out;
+             unchangedAfterFailure, unchangedAfterRefusal, gdiFailuresArmed, accessibilityCalls, automationCalls,
+             heapValidations, leakChecks, tooltipsShown);
+    std::string text = out;
+    if (GUARD_PAGES_BUILD) {
+        snprintf(out, sizeof(out), "; %lld allocations before guard pages, %lld beyond the guard limit",
+                 guardedAllocations, unguardedAllocations);
+        text += out;
+    }
+    return text;
 }
 
 const char *fuzzBuildName()
@@ -325,6 +364,8 @@ const char *fuzzBuildName()
 #ifdef __clang__
     return sizeof(void *) == 8 ? "clang-x86_64" : "clang-i686";
 #else
+    if (GUARD_PAGES_BUILD)
+        return sizeof(void *) == 8 ? "x86_64-guard" : "i686-guard";
     return sizeof(void *) == 8 ? "x86_64" : "i686";
 #endif
 }

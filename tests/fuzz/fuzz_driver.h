@@ -22,8 +22,12 @@ struct FuzzFigures {
     long unchangedAfterRefusal = 0;   // messages that refused their arguments, the same
     long gdiFailuresArmed = 0;
     long accessibilityCalls = 0;      // calls of the control's accessibility object
+    long automationCalls = 0;         // calls of the control's automation provider
     long heapValidations = 0;
-    long leakChecks = 0;              // every block and GDI object gone with the controls
+    long leakChecks = 0;              // every block, GDI object and theme handle gone with the controls
+    long long guardedAllocations = 0;    // the guard-page build: blocks placed before a guard page
+    long long unguardedAllocations = 0;  // and blocks beyond its limit, from the heap
+    long tooltipsShown = 0;           // steps after which a cut text's tooltip was up
 
     void add(const FuzzFigures &other);
     std::string describe() const;

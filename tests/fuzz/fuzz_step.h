@@ -14,6 +14,8 @@
 struct FuzzStep {
     // For the log: the message and its arguments.
     std::string description;
+    // The message sent to the control, 0 for a step of another kind.
+    UINT message = 0;
     // Does the step; the result of the message, or 0.
     std::function<LRESULT()> run;
     // What the result and the written buffers must satisfy, read through

@@ -60,6 +60,28 @@ ControlText ControlText::written(const char *buffer, bool wide)
     return text;
 }
 
+ControlText ControlText::prefix(size_t units) const
+{
+    size_t kept = units < length() ? units : length();
+    ControlText cut;
+    cut.wide = wide;
+    cut.bytes.assign(bytes.begin(), bytes.begin() + (ptrdiff_t)(kept * unit()));
+    cut.bytes.insert(cut.bytes.end(), unit(), '\0');
+    return cut;
+}
+
+bool ControlText::beginsWith(const ControlText &other) const
+{
+    int units = (int)(other.length() < length() ? other.length() : length());
+    if (wide)
+        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, (const wchar_t *)(const void *)bytes.data(),
+                              units, (const wchar_t *)(const void *)other.bytes.data(), (int)other.length())
+               == CSTR_EQUAL;
+    return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, bytes.data(), units, other.bytes.data(),
+                          (int)other.length())
+           == CSTR_EQUAL;
+}
+
 std::string ControlText::readable() const
 {
     std::string out;

@@ -37,6 +37,14 @@ public:
     // A text the control wrote into a buffer.
     static ControlText written(const char *buffer, bool wide);
 
+    // The first units of the text (all of it when it is shorter).
+    ControlText prefix(size_t units) const;
+
+    // The control's own comparison of text searches: this text's first
+    // units, as many as other has, equal other without regard to case in
+    // the user's locale.
+    bool beginsWith(const ControlText &other) const;
+
 private:
     size_t unit() const { return wide ? 2 : 1; }
 

@@ -5,6 +5,7 @@
 #include "brxtree.h"
 #include "fuzz_callbacks.h"
 #include "fuzz_text.h"
+#include "fuzz_tooltips.h"
 
 namespace {
 
@@ -68,12 +69,10 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (tree && (HWND)lParam == tree)
             onNotification(HIWORD(wParam));
         return 0;
-    case WM_NOTIFY:
-        if (tree && lParam && ((NMHDR *)lParam)->hwndFrom == tree)
-            return itemNotification((BRXNMITEM *)lParam);
-        return 0;
     case WM_VKEYTOITEM:
-        // The key comes to the parent before the control acts on it.
+    case WM_CHARTOITEM:
+        // The key or character comes to the parent before the control acts
+        // on it.
         onNotification(-1);
         return keyAnswer();
     case WM_CTLCOLORLISTBOX:
@@ -89,6 +88,19 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return (LRESULT)objects.brush(rng);
     // What the control passes on from its child windows, with arguments
     // that are not the records these messages normally carry.
+    case WM_NOTIFY: {
+        const NMHDR *header = (const NMHDR *)lParam;
+        if (!tree || !header || IsBadReadPtr(header, sizeof(NMHDR)))
+            return 0;
+        // The control's own records of check boxes and label edits.
+        if (header->hwndFrom == tree && BRXTREE_ISITEMCODE(header->code))
+            return itemNotification((BRXNMITEM *)lParam);
+        // The drawing notifications of a control's tooltip come to the
+        // top-level window: the parent acts on the control in them too.
+        if (isTooltipWindow(header->hwndFrom))
+            onNotification(-1);
+        return 0;
+    }
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:

@@ -8,6 +8,7 @@
 #include "brxtree.h"
 #include "fuzz_names.h"
 #include "fuzz_text.h"
+#include "fuzz_tooltips.h"
 #include "support/canvas.h"
 
 FuzzStep MessageGenerator::standardMessage(HWND tree)
@@ -30,7 +31,7 @@ FuzzStep MessageGenerator::standardMessage(HWND tree)
         step.keep.push_back(msg);
         return step;
     }
-    case 9: return plainMessage(tree, WM_CHAR, rng.below(256), 1);
+    case 9: return characterInput(tree);
     case 10: return plainMessage(tree, WM_GETFONT, 0, 0);
     case 11: return plainMessage(tree, WM_CLOSE, 0, 0);
     case 12: {
@@ -83,16 +84,85 @@ FuzzStep MessageGenerator::mouseInput(HWND tree)
     return plainMessage(tree, message, keys, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
 }
 
+// The user's pointer comes to rest over the control, or leaves it: the
+// screen pointer moves there, the control hears the move, and the delay of
+// a cut text's tooltip is served (made short first), so that tooltips show
+// and the later steps take them away. Now and then the step first turns
+// the tooltips on, or rests on a cell of the top row given a long text.
+FuzzStep MessageGenerator::pointerRest(HWND tree)
+{
+    ControlFacts facts = ControlFacts::read(tree);
+    POINT p = pointNearRows(facts);
+    bool leave = rng.percent(15);
+    bool tipsOn = rng.percent(50);
+    int cellColumn = rng.percent(50) ? (int)rng.below((uint32_t)facts.columns) : -1;
+    auto longText = std::make_shared<ControlText>(tree, std::string(rng.between(30, 300), 'W'));
+    FuzzStep step;
+    step.description = leave ? std::string("the pointer leaves the control")
+                       : cellColumn >= 0
+                           ? "the pointer rests on a long text in column " + std::to_string(cellColumn)
+                           : "the pointer rests at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    if (tipsOn && !leave)
+        step.description += ", tooltips on";
+    step.keep.push_back(longText);
+    step.run = [=] {
+        RECT window;
+        GetWindowRect(tree, &window);
+        if (leave) {
+            SetCursorPos(window.right + 50, window.bottom + 50);
+            return SendMessageA(tree, WM_MOUSELEAVE, 0, 0);
+        }
+        if (tipsOn)
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_INFOTIPS, BRXTREE_EX_INFOTIPS);
+        POINT client = {window.left + p.x, window.top + p.y};
+        ScreenToClient(tree, &client);
+        int top = (int)SendMessageA(tree, BRXM_GETTOPINDEX, 0, 0);
+        int column = cellColumn;
+        const RECT *cell = column >= 0 ? (const RECT *)SendMessageA(tree, BRXM_GETCELLRECT, (WPARAM)top, (LPARAM)&column)
+                                       : nullptr;
+        if (cell) {
+            client = {cell->left + 3, (cell->top + cell->bottom) / 2};
+            WPARAM textColumn = (WPARAM)SendMessageA(tree, BRXM_GETTEXTCOLUMN, 0, 0);
+            SendMessageA(tree, BRXM_SETTEXTCOLUMN, (WPARAM)cellColumn, 0);
+            SendMessageA(tree, BRXM_SETTEXT, (WPARAM)top, longText->argument());
+            if (IsWindow(tree))
+                SendMessageA(tree, BRXM_SETTEXTCOLUMN, textColumn, 0);
+        }
+        POINT screen = client;
+        ClientToScreen(tree, &screen);
+        SetCursorPos(screen.x, screen.y);
+        LPARAM at = MAKELPARAM((WORD)(short)client.x, (WORD)(short)client.y);
+        LRESULT result = SendMessageA(tree, WM_MOUSEMOVE, 0, at);
+        if (tooltipWindows(tree) && IsWindow(tree)) {
+            // A tooltip made by this move waits its first, long delay: the
+            // pointer comes again once the delays are short.
+            shortenTooltipDelays(tree);
+            SendMessageA(tree, WM_MOUSELEAVE, 0, 0);
+            result = SendMessageA(tree, WM_MOUSEMOVE, 0, at);
+        }
+        serveTooltipTimer(tree, screen, 30);
+        return result;
+    };
+    return step;
+}
+
 FuzzStep MessageGenerator::keyInput(HWND tree)
 {
+    if (rng.percent(35))
+        return characterInput(tree);
     static const WPARAM keys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_END, VK_HOME,
-                                  VK_RETURN, VK_ESCAPE, VK_ADD, VK_SUBTRACT, VK_TAB, VK_SPACE, VK_F2};
+                                  VK_RETURN, VK_ESCAPE, VK_ADD, VK_SUBTRACT, VK_TAB, VK_SPACE, VK_BACK,
+                                  VK_LEFT, VK_RIGHT, VK_F2};
     WPARAM key = rng.percent(90) ? rng.pick(keys) : rng.below(256);
     bool ctrl = rng.percent(30), shift = rng.percent(30);
+    // Now and then with the tree keys of the extended style turned on or off.
+    int treeKeys = rng.percent(20) ? (int)rng.below(2) : -1;
     FuzzStep step;
-    step.description =
-        messageName(WM_KEYDOWN) + "(" + hexNumber(key) + ")" + (ctrl ? " Ctrl" : "") + (shift ? " Shift" : "");
+    step.description = messageName(WM_KEYDOWN) + "(" + hexNumber(key) + ")" + (ctrl ? " Ctrl" : "") +
+                       (shift ? " Shift" : "") + (treeKeys < 0 ? "" : treeKeys ? " tree keys on" : " tree keys off");
     step.run = [=] {
+        if (treeKeys >= 0)
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TREEKEYS, treeKeys ? BRXTREE_EX_TREEKEYS : 0);
         BYTE state[256];
         GetKeyboardState(state);
         state[VK_CONTROL] = ctrl ? 0x80 : 0;
@@ -169,8 +239,61 @@ FuzzStep MessageGenerator::editorInput(HWND tree, HWND parent)
     }
 }
 
+// A typed character as the message loop hands it over, in the control's
+// encoding: printable ones mostly, bytes above 127 and double-byte pairs in
+// the ANSI class, surrogates (pairs and halves) in the wide class, and
+// control characters; WM_CHAR, or WM_IME_CHAR of an input method.
+FuzzStep MessageGenerator::characterInput(HWND tree)
+{
+    bool wide = isWideControl(tree);
+    UINT message = rng.percent(80) ? WM_CHAR : WM_IME_CHAR;
+    WPARAM character;
+    switch (rng.below(10)) {
+    case 0: character = rng.below(32); break;
+    case 1: character = rng.between(128, 255); break;
+    case 2: character = wide ? rng.between(0xD800, 0xDFFF) : rng.between(0x8140, 0x9FFC); break;
+    case 3: character = wide ? rng.between(0x0391, 0x044F) : rng.oneOf<WPARAM>({'+', '-', '\r', 0x7F}); break;
+    default: character = rng.percent(50) ? rng.between('a', 'e') : rng.between(32, 126); break;
+    }
+    // Now and then with type-ahead turned on or off first.
+    int typeAhead = rng.percent(30) ? (int)rng.below(2) : -1;
+    FuzzStep step;
+    step.description = messageName(message) + "(" + hexNumber(character) + ")" +
+                       (typeAhead < 0 ? "" : typeAhead ? " type-ahead on" : " type-ahead off");
+    step.run = [=] {
+        if (typeAhead >= 0)
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TYPEAHEAD, typeAhead ? BRXTREE_EX_TYPEAHEAD : 0);
+        return wide ? SendMessageW(tree, message, character, 1) : SendMessageA(tree, message, character, 1);
+    };
+    return step;
+}
+
+// The wheels: a notch or several, small turns and huge ones, with the keys
+// that change what they do, at a point near the rows (in screen
+// coordinates, as the system gives it).
+FuzzStep MessageGenerator::wheelInput(HWND tree)
+{
+    ControlFacts facts = ControlFacts::read(tree);
+    UINT message = rng.percent(75) ? WM_MOUSEWHEEL : WM_MOUSEHWHEEL;
+    int delta;
+    switch (rng.below(5)) {
+    case 0: delta = rng.between(-119, 119); break;
+    case 1: delta = rng.percent(50) ? -32768 : 32767; break;
+    default: delta = WHEEL_DELTA * rng.between(-3, 3); break;
+    }
+    WORD keys = 0;
+    if (rng.percent(25)) keys |= MK_SHIFT;
+    if (rng.percent(10)) keys |= MK_CONTROL;
+    if (rng.percent(20)) keys |= MK_LBUTTON;
+    POINT p = pointNearRows(facts);
+    ClientToScreen(tree, &p);
+    return plainMessage(tree, message, MAKEWPARAM(keys, (WORD)(short)delta), MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
+}
+
 FuzzStep MessageGenerator::scrollInput(HWND tree)
 {
+    if (rng.percent(40))
+        return wheelInput(tree);
     UINT message = rng.percent(60) ? WM_VSCROLL : WM_HSCROLL;
     WPARAM request = MAKEWPARAM(rng.percent(95) ? rng.below(9) : rng.below(20), (WORD)rng.below(0x10000));
     LPARAM bar = rng.percent(90) ? 0 : (LPARAM)rng.next();
@@ -180,7 +303,7 @@ FuzzStep MessageGenerator::scrollInput(HWND tree)
 FuzzStep MessageGenerator::environmentChange(HWND tree, HWND parent)
 {
     FuzzStep step;
-    switch (rng.below(9)) {
+    switch (rng.below(10)) {
     case 0: {
         LONG bits = (LONG)rng.below(0x20);
         bool scroll = rng.percent(50);
@@ -247,6 +370,8 @@ FuzzStep MessageGenerator::environmentChange(HWND tree, HWND parent)
             return (LRESULT)0;
         };
         return step;
+    case 8:
+        return displayChange(tree);
     default:
         return itemBurst(tree);
     }
@@ -295,17 +420,21 @@ FuzzStep MessageGenerator::next(HWND tree, HWND parent)
     uint32_t kind = rng.below(100);
     if (kind < 52)
         return treeMessage(tree);
-    if (kind < 68)
+    if (kind < 66)
         return mouseInput(tree);
-    if (kind < 72)
+    if (kind < 68)
+        return pointerRest(tree);
+    if (kind < 74)
         return keyInput(tree);
     if (kind < 77)
         return editorInput(tree, parent);
     if (kind < 82)
         return scrollInput(tree);
-    if (kind < 91)
+    if (kind < 89)
         return standardMessage(tree);
-    if (kind < 94)
+    if (kind < 92)
         return accessClient(tree);
+    if (kind < 95)
+        return automationClient(tree);
     return environmentChange(tree, parent);
 }

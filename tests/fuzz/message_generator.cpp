@@ -14,6 +14,7 @@ FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
     FuzzStep step;
     step.description = describeMessage(message, wParam, lParam);
+    step.message = message;
     step.run = [=] { return SendMessageA(tree, message, wParam, lParam); };
     return step;
 }
@@ -181,7 +182,7 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
     ControlFacts facts = ControlFacts::read(tree);
     int count = facts.count;
     // Every number of the table and the gaps between, and a few beyond.
-    UINT message = rng.percent(97) ? (UINT)rng.between(BRXM_ADDITEM, BRXM_GETEDITCONTROL)
+    UINT message = rng.percent(97) ? (UINT)rng.between(FUZZ_FIRST_MESSAGE, FUZZ_LAST_MESSAGE)
                                    : (UINT)rng.between(WM_USER, WM_USER + 140);
     WPARAM wParam = (WPARAM)rng.next();   // arguments the message ignores are garbage
     LPARAM lParam = (LPARAM)rng.next();
@@ -506,10 +507,33 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
         };
         return step;
     }
+    case BRXM_SETSORTMARK: {
+        // Columns that exist and others, the three directions and others.
+        int markColumn = column(facts.columns);
+        LPARAM direction = rng.percent(85) ? (LPARAM)rng.below(3) : (LPARAM)rng.oneOf<int>({3, -1, 0x10001});
+        DWORD before = (DWORD)sendTo(tree, BRXM_GETSORTMARK, 0, 0);
+        int columns = facts.columns;
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)markColumn, direction);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            bool valid = markColumn >= -1 && markColumn < columns && direction >= 0 && direction <= 2;
+            if (result != (valid ? 1 : 0))
+                return "BRXM_SETSORTMARK returned " + std::to_string((long long)result);
+            if (parentActed)
+                return "";
+            DWORD now = (DWORD)sendTo(tree, BRXM_GETSORTMARK, 0, 0);
+            bool none = markColumn == -1 || direction == 0;
+            DWORD wanted = !valid ? before
+                           : none ? (DWORD)MAKELONG(0xFFFF, 0)
+                                  : (DWORD)MAKELONG((WORD)markColumn, (WORD)direction);
+            return now == wanted ? "" : "the sort mark reads back otherwise";
+        };
+        return step;
+    }
     case BRXM_SETEXTENDEDSTYLE: {
         // Mostly the known bits, now and then every bit and a zero mask.
-        DWORD mask = rng.percent(20) ? 0 : (rng.percent(80) ? rng.below(0x80) : (DWORD)rng.next());
-        DWORD bits = rng.percent(80) ? rng.below(0x80) : (DWORD)rng.next();
+        const uint32_t known = FUZZ_EXTENDED_STYLE_BITS + 1;
+        DWORD mask = rng.percent(20) ? 0 : (rng.percent(80) ? rng.below(known) : (DWORD)rng.next());
+        DWORD bits = rng.percent(80) ? rng.below(known) : (DWORD)rng.next();
         DWORD before = (DWORD)sendTo(tree, BRXM_GETEXTENDEDSTYLE, 0, 0);
         step = plainMessage(tree, message, mask, bits);
         step.verify = [=](LRESULT result, bool parentActed) -> std::string {
@@ -521,6 +545,48 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
             return "";
         };
         return step;
+    }
+    case BRXM_FINDTEXT: {
+        // Mostly the beginning of an item's text in column 0, so that the
+        // search finds; now and then a random text or none.
+        int after = index(count);
+        wParam = (WPARAM)(LONG_PTR)after;
+        auto text = std::make_shared<ControlText>(tree, "");
+        int source = -1;
+        if (count > 0 && facts.textColumn == 0 && rng.percent(60)) {
+            source = (int)rng.below((uint32_t)count);
+            ControlText whole;
+            readItemText(tree, source, &whole);
+            *text = whole.prefix(rng.below((uint32_t)whole.length() + 1));
+        } else if (rng.percent(90)) {
+            *text = ControlText(tree, this->text().substr(0, rng.between(0, 6)));
+        } else {
+            text = nullptr;
+        }
+        if (text)
+            step.keep.push_back(text);
+        lParam = text ? text->argument() : 0;
+        step.description = describeMessage(message, wParam, 0) +
+                           (text ? " text \"" + text->readable() + "\"" : std::string(" null text"));
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            std::string bad = indexResult(tree, "BRXM_FINDTEXT", result);
+            if (!bad.empty() || parentActed)
+                return bad;
+            if (result >= 0 && sendTo(tree, BRXM_ISITEMSHOWN, (WPARAM)result, 0) != 1)
+                return "BRXM_FINDTEXT found an item without a row";
+            if (!text)
+                return result == -1 ? "" : "BRXM_FINDTEXT found a null text";
+            if (sendTo(tree, BRXM_GETTEXTCOLUMN, 0, 0) != 0)
+                return "";
+            ControlText found;
+            if (result >= 0 && readItemText(tree, (int)result, &found) && !found.beginsWith(*text))
+                return "BRXM_FINDTEXT found an item that does not begin with the text";
+            if (result == -1 && source >= 0 && source < (int)sendTo(tree, BRXM_GETCOUNT, 0, 0)
+                && sendTo(tree, BRXM_ISITEMSHOWN, (WPARAM)source, 0) == 1)
+                return "BRXM_FINDTEXT missed the item the text was taken from";
+            return "";
+        };
+        break;
     }
     case BRXM_SETCHECK: {
         int i = index(count);

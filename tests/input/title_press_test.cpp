@@ -121,6 +121,34 @@ TEST_F(TitlePress, PressesThatChangeNothing)
     }
 }
 
+// An application that sorts by the pressed title and shows the order
+// with the sort mark hears of a press on that title, to sort the other
+// way; the title stays pressed throughout. A pressed title without the
+// mark (another column carries it) stays as it was.
+TEST_F(TitlePress, ThePressedTitleWithTheSortMarkTakesAPressAgain)
+{
+    createTitles();
+    send(BRXM_SETPRESSEDCOLUMN, 1);
+    send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
+    mouse(WM_LBUTTONDOWN, titleX(1), titleY());
+    EXPECT_TRUE(holdsCapture());
+    EXPECT_EQ(pressedColumn(), 1);
+    mouse(WM_MOUSEMOVE, titleX(1), titleY() + 100, MK_LBUTTON);
+    EXPECT_EQ(pressedColumn(), 1) << "away from the title it still shows pressed";
+    mouse(WM_MOUSEMOVE, titleX(1), titleY(), MK_LBUTTON);
+    mouse(WM_LBUTTONUP, titleX(1), titleY());
+    EXPECT_EQ(codes(), Codes{BRXN_LCLICKTITLE});
+    EXPECT_EQ(pressedColumn(), 1);
+    expectIdle("after the click");
+
+    clearCodes();
+    send(BRXM_SETSORTMARK, 2, BRXSORTMARK_ASCENDING);
+    mouse(WM_LBUTTONDOWN, titleX(1), titleY());
+    mouse(WM_LBUTTONUP, titleX(1), titleY());
+    EXPECT_TRUE(codes().empty()) << describeCodes(codes());
+    expectIdle("a pressed title without the mark");
+}
+
 TEST_F(TitlePress, DoubleClickSendsOneClickUnlessTheParentPopsTheTitle)
 {
     createTitles();

@@ -48,6 +48,8 @@ protected:
             trace->events.push_back(step + ": message " + std::to_string(m.message));
         for (WPARAM request : parent.vkeyRequests)
             trace->events.push_back(step + ": vkey " + std::to_string(request));
+        for (WPARAM request : parent.charRequests)
+            trace->events.push_back(step + ": char " + std::to_string(request));
         clearCodes();
     }
 
@@ -117,6 +119,47 @@ protected:
         return trace;
     }
 
+    // Folders of items in a list longer than the window, the tree keys and
+    // type-ahead on; then the keys, typed characters and both wheels.
+    Trace runNewInputScript(bool wide)
+    {
+        make(wide, TREE_STYLE | WS_VSCROLL | BRXTREESTYLE_WANTKEYBOARDINPUT);
+        Trace trace;
+        for (int i = 0; i < 40; ++i) {
+            sendText(BRXM_ADDITEM, 0, (i % 5 ? "file " : "folder ") + std::to_string(i));
+            if (i % 5)
+                message(BRXM_SETLEVEL, i, 1);
+        }
+        message(BRXM_EXPAND, 5, BRXEXPAND_PARAM(0, 0));
+        message(BRXM_SETHORIZONTALEXTENT, 1000);
+        trace.note("bits", message(BRXM_SETEXTENDEDSTYLE, 0, BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD));
+        SetFocus(tree);
+        pumpMessages();
+        collect(&trace, "fill");
+        for (WPARAM k : {VK_RIGHT, VK_RIGHT, VK_BACK, VK_LEFT, VK_DOWN, VK_DOWN, VK_LEFT, VK_RIGHT}) {
+            key(k);
+            collect(&trace, "key " + std::to_string(k));
+        }
+        for (char c : std::string("fo3fff")) {
+            isWide ? sendW(WM_CHAR, (BYTE)c, 1) : send(WM_CHAR, (BYTE)c, 1);
+            collect(&trace, std::string("char ") + c);
+        }
+        trace.note("find", sendText(BRXM_FINDTEXT, 7, "FOLDER 1"));
+        POINT at = {20, 20};
+        ClientToScreen(tree, &at);
+        for (WPARAM wheel : {MAKEWPARAM(0, (WORD)-120), MAKEWPARAM(0, 240), MAKEWPARAM(MK_SHIFT, (WORD)-120)}) {
+            message(WM_MOUSEWHEEL, wheel, MAKELPARAM(at.x, at.y));
+            collect(&trace, "wheel " + std::to_string(wheel));
+        }
+        message(WM_MOUSEHWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(at.x, at.y));
+        trace.note("top", message(BRXM_GETTOPINDEX));
+        trace.note("position", message(BRXM_GETHORIZONTALPOS));
+        trace.note("caret", message(BRXM_GETCARETINDEX));
+        trace.note("selection", message(BRXM_GETCURSEL));
+        collect(&trace, "end");
+        return trace;
+    }
+
     bool isWide = false;
 };
 
@@ -125,6 +168,14 @@ TEST_F(WideParityTest, SameActionsSameNotifications)
     Trace ansi = runScript(false);
     Trace wide = runScript(true);
     ASSERT_GT(ansi.events.size(), 40u) << "the script reaches the notifications";
+    EXPECT_EQ(wide.events, ansi.events);
+}
+
+TEST_F(WideParityTest, TreeKeysTypeAheadAndTheWheelAlike)
+{
+    Trace ansi = runNewInputScript(false);
+    Trace wide = runNewInputScript(true);
+    ASSERT_GT(ansi.events.size(), 20u) << "the script reaches the notifications";
     EXPECT_EQ(wide.events, ansi.events);
 }
 

@@ -2,8 +2,6 @@
 // growth and shrinking of the array, and the tree terms.
 #include "support/tree_fixture.h"
 
-#include <malloc.h>
-
 #include "frame/memory.h"
 #include "items/item_array.h"
 
@@ -135,7 +133,7 @@ TEST_F(ItemArrayTest, FirstInsertionAllocatesThreeHundredSlots)
     ASSERT_NE(tc->items, nullptr);
     EXPECT_EQ(tc->spareSlots, 299);
     EXPECT_EQ(tc->caretIndex, 0);
-    EXPECT_GE(_msize(tc->items), 300 * sizeof(TreeItem *));
+    EXPECT_GE(memoryBlockBytes(tc->items), 300 * sizeof(TreeItem *));
 }
 
 TEST_F(ItemArrayTest, FullArrayGrowsByThreeHundredSlots)
@@ -147,7 +145,7 @@ TEST_F(ItemArrayTest, FullArrayGrowsByThreeHundredSlots)
     EXPECT_EQ(tc->itemCount, 301);
     EXPECT_EQ(capacity(), 600);
     EXPECT_EQ(tc->spareSlots, 299);
-    EXPECT_GE(_msize(tc->items), 600 * sizeof(TreeItem *));
+    EXPECT_GE(memoryBlockBytes(tc->items), 600 * sizeof(TreeItem *));
     EXPECT_EQ(text(300), "301st");
 }
 
@@ -163,7 +161,7 @@ TEST_F(ItemArrayTest, RemovalShrinksTheArrayAboveSixHundredSpareSlots)
     send(BRXM_DELETEITEM, 0);
     EXPECT_EQ(tc->itemCount, 599);
     EXPECT_EQ(tc->spareSlots, 300);
-    EXPECT_EQ(_msize(tc->items), 899 * sizeof(TreeItem *));
+    EXPECT_EQ(memoryBlockBytes(tc->items), 899 * sizeof(TreeItem *));
 }
 
 TEST_F(ItemArrayTest, FailedShrinkKeepsTheLargerArray)
@@ -202,7 +200,7 @@ TEST_F(ItemArrayTest, LongListsGrowTheArrayInProportion)
     while (tc->itemCount > 1000)
         send(BRXM_DELETEITEM, (WPARAM)(tc->itemCount - 1));
     EXPECT_LE(tc->spareSlots, 600) << "shrunk back on the way down";
-    EXPECT_GE((size_t)_msize(tc->items), sizeof(TreeItem *) * (size_t)capacity());
+    EXPECT_GE(memoryBlockBytes(tc->items), sizeof(TreeItem *) * (size_t)capacity());
 }
 
 TEST_F(ItemArrayTest, LastRemovalFreesTheArray)

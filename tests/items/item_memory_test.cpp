@@ -22,6 +22,16 @@ protected:
         char   fill;
     };
 
+    // A record's alignment; in the guard-page build, where a block ends at
+    // its guard page, as much of it as the size is a multiple of.
+    static size_t alignmentFor(size_t bytes)
+    {
+        size_t alignment = ITEM_BLOCK_GRAIN;
+        while (GUARD_PAGES_BUILD && bytes % alignment)
+            alignment /= 2;
+        return alignment;
+    }
+
     void expectIntact(const std::vector<Held> &held)
     {
         for (const Held &h : held)
@@ -49,7 +59,7 @@ TEST_F(ItemMemoryTest, BlocksKeepTheirContentsWhileOthersComeAndGo)
         char fill = (char)('a' + step % 26);
         char *block = (char *)itemBlockAlloc(tc, bytes);
         ASSERT_NE(block, nullptr);
-        ASSERT_EQ((size_t)block % ITEM_BLOCK_GRAIN, 0u) << "aligned for a record";
+        ASSERT_EQ((size_t)block % alignmentFor(bytes), 0u) << "aligned for a record";
         memset(block, fill, bytes);
         held.push_back({block, bytes, fill});
         if (step % 1000 == 0)
@@ -65,6 +75,8 @@ TEST_F(ItemMemoryTest, BlocksKeepTheirContentsWhileOthersComeAndGo)
 
 TEST_F(ItemMemoryTest, AFreedBlockIsUsedAgainForItsSize)
 {
+    if (GUARD_PAGES_BUILD)
+        GTEST_SKIP() << "the guard-page build gives every block pages of its own";
     TreeControl *tc = record();
     void *first = itemBlockAlloc(tc, 12);
     void *other = itemBlockAlloc(tc, 30);
@@ -93,6 +105,8 @@ TEST_F(ItemMemoryTest, TheSeamCanRefuseABlock)
 // resetting, leaves no item memory behind.
 TEST_F(ItemMemoryTest, AnEmptyControlHoldsNone)
 {
+    if (GUARD_PAGES_BUILD)
+        GTEST_SKIP() << "the guard-page build gives every block pages of its own";
     TreeControl *tc = record();
     add("first");
     add(std::string(500, 'x'));

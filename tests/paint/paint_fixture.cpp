@@ -1,5 +1,7 @@
 #include "paint_fixture.h"
 
+#include <vssym32.h>
+
 InkBox findInk(const PixelReader &at, const RECT &area, COLORREF background)
 {
     InkBox box;
@@ -69,6 +71,25 @@ int PaintTest::buttonLeft(int parentLevel) const
 int PaintTest::buttonTop(int row) const
 {
     return rowTop(row) + (rowHeight() - tc()->buttonBitmapInfo.bmHeight) / 2;
+}
+
+int PaintTest::rootGlyphDifferences(const PrintedImage &image, HTHEME theme, int row, int state) const
+{
+    SIZE glyph = {};
+    if (GetThemePartSize(theme, nullptr, TVP_GLYPH, GLPS_CLOSED, nullptr, TS_DRAW, &glyph) != S_OK)
+        return -1;
+    int stripWidth = tc()->buttonBitmapInfo.bmWidth / 4, square = tc()->buttonBitmapInfo.bmHeight;
+    int left = tc()->gap, top = buttonTop(row);
+    Canvas expected(image.width(), image.height(), tc()->treeBackColor);
+    RECT at = {left + stripWidth - square + (square - glyph.cx) / 2, top + (square - glyph.cy) / 2, 0, 0};
+    at.right = at.left + glyph.cx;
+    at.bottom = at.top + glyph.cy;
+    DrawThemeBackground(theme, expected.dc(), TVP_GLYPH, state, &at, nullptr);
+    int differing = 0;
+    for (int y = top; y < top + square; ++y)
+        for (int x = left; x < left + stripWidth; ++x)
+            differing += image.at(x, y) != expected.at(x, y);
+    return differing;
 }
 
 void PaintTest::focusTree()

@@ -7,6 +7,8 @@
 #include "support/printed_image.h"
 #include "support/tree_fixture.h"
 
+#include <uxtheme.h>
+
 #include <functional>
 
 #include "paint/geometry.h"
@@ -63,6 +65,12 @@ protected:
     // level p, and its top in the given row.
     int buttonLeft(int parentLevel) const;
     int buttonTop(int row) const;
+
+    // The pixels of the root button in a row (a level-0 item, the
+    // default strip) that differ from the theme's glyph drawn by the test
+    // itself at the glyph's own size, centred on the strip's square, over
+    // the tree background; -1 when the theme has no size for the glyph.
+    int rootGlyphDifferences(const PrintedImage &image, HTHEME theme, int row, int state) const;
 
     void focusTree();
     // Lets the control take its colours: the first paint after a change of

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "brxtree.h"
+#include "support/random_client.h"
 
 ComRef<IAccessible> clientObjectOf(HWND hwnd)
 {
@@ -24,8 +25,6 @@ VARIANT childVariant(LONG id)
     return v;
 }
 
-namespace {
-
 std::string utf8Of(const WCHAR *chars, int length)
 {
     if (length <= 0)
@@ -35,6 +34,8 @@ std::string utf8Of(const WCHAR *chars, int length)
     WideCharToMultiByte(CP_UTF8, 0, chars, length, &out[0], bytes, nullptr, nullptr);
     return out;
 }
+
+namespace {
 
 typedef HRESULT (STDMETHODCALLTYPE IAccessible::*TextGetter)(VARIANT, BSTR *);
 
@@ -121,58 +122,15 @@ namespace {
 const LONG ALL_SELECT_FLAGS = SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION | SELFLAG_EXTENDSELECTION |
                               SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION;
 
-std::string hex(HRESULT value)
-{
-    char buffer[16];
-    snprintf(buffer, sizeof(buffer), "0x%08lx", (unsigned long)value);
-    return buffer;
-}
-
-class Driver {
+class Driver : public RandomClient {
 public:
     Driver(IAccessible *client, HWND control, unsigned seed, bool mutating)
-        : object(client), tree(control), random(seed ? seed : 1), mutate(mutating)
+        : RandomClient(control, seed), object(client), mutate(mutating)
     {
-    }
-
-    std::string run(int calls)
-    {
-        for (step = 0; step < calls && problem.empty(); ++step) {
-            if (!tree || !IsWindow(tree))
-                checkDisconnected();
-            else
-                callOne();
-        }
-        return problem;
     }
 
 private:
-    unsigned next(unsigned bound)
-    {
-        random = random * 1103515245u + 12345u;
-        return bound ? (random >> 8) % bound : 0;
-    }
-
-    LRESULT send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
-    {
-        return SendMessageA(tree, message, wParam, lParam);
-    }
-
-    int count() const { return (int)send(BRXM_GETCOUNT); }
     bool focused() const { return GetFocus() == tree; }
-    bool multiple() const { return (GetWindowLongA(tree, GWL_STYLE) & BRXTREESTYLE_MULTIPLESEL) != 0; }
-
-    bool check(bool ok, const std::string &what)
-    {
-        if (!ok && problem.empty())
-            problem = "call " + std::to_string(step) + ": " + what;
-        return ok;
-    }
-
-    bool checkResult(HRESULT got, HRESULT wanted, const std::string &what)
-    {
-        return check(got == wanted, what + " returned " + hex(got) + ", expected " + hex(wanted));
-    }
 
     // Ids a client may pass: the control, every item, and ids that name
     // nothing (negative, past the items).
@@ -189,7 +147,7 @@ private:
 
     bool validChild(LONG id) const { return id >= 0 && id <= count(); }
 
-    void callOne()
+    void callOne() override
     {
         LONG id = anyChild();
         switch (next(mutate ? 18 : 16)) {
@@ -287,18 +245,27 @@ private:
             return;
         }
         std::string wanted;
-        if (id != CHILDID_SELF) {
-            void *columns = nullptr;
-            int columnCount = (int)send(BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
-            for (int c = 1; c < columnCount; ++c) {
-                std::string cell = itemText(id - 1, c);
-                if (cell.empty())
-                    continue;
-                if (!wanted.empty())
-                    wanted += ", ";
-                std::string title = columnTitle(columns, c);
-                wanted += title.empty() ? cell : title + ": " + cell;
-            }
+        void *columns = nullptr;
+        int columnCount = (int)send(BRXM_GETCOLUMNS, 0, (LPARAM)&columns);
+        // The sort mark: the control names the sorted column, the items'
+        // descriptions follow its title with the direction.
+        DWORD mark = (DWORD)send(BRXM_GETSORTMARK);
+        int sorted = BRXSORTMARK_COLUMN(mark);
+        std::string direction = BRXSORTMARK_DIRECTION(mark) == BRXSORTMARK_ASCENDING ? "ascending" : "descending";
+        if (id == CHILDID_SELF && sorted >= 0) {
+            std::string title = columnTitle(columns, sorted);
+            wanted = "Sorted by " + (title.empty() ? "column " + std::to_string(sorted + 1) : title) + ", " + direction;
+        }
+        for (int c = 1; id != CHILDID_SELF && c < columnCount; ++c) {
+            std::string cell = itemText(id - 1, c);
+            if (cell.empty())
+                continue;
+            if (!wanted.empty())
+                wanted += ", ";
+            std::string title = columnTitle(columns, c);
+            if (!title.empty() && c == sorted)
+                title += " (sorted " + direction + ")";
+            wanted += title.empty() ? cell : title + ": " + cell;
         }
         checkText(got, result, wanted, what);
     }
@@ -741,7 +708,7 @@ private:
     }
 
     // Once the control is gone, every method answers RPC_E_DISCONNECTED.
-    void checkDisconnected()
+    void checkDisconnected() override
     {
         const HRESULT gone = RPC_E_DISCONNECTED;
         VARIANT self = childVariant(CHILDID_SELF), item = childVariant(1), out;
@@ -793,11 +760,7 @@ private:
     }
 
     IAccessible *object;
-    HWND tree;
-    unsigned random;
     bool mutate;
-    int step = 0;   // the call being made, for the report
-    std::string problem;
 };
 
 }  // namespace

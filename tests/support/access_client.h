@@ -55,6 +55,9 @@ ComRef<IAccessible> clientObjectOf(HWND hwnd);
 
 VARIANT childVariant(LONG id);
 
+// UTF-16 text as UTF-8.
+std::string utf8Of(const WCHAR *chars, int length);
+
 // A BSTR as UTF-8; "<null>" for a null string. Frees the BSTR.
 std::string takeString(BSTR text);
 

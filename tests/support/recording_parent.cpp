@@ -33,6 +33,7 @@ RecordingParent::RecordingParent(int width, int height)
 RecordingParent::~RecordingParent()
 {
     onNotification = nullptr;
+    onVKey = nullptr;
     DestroyWindow(window);
     pumpMessages();
 }
@@ -51,6 +52,7 @@ void RecordingParent::clear()
     items.clear();
     other.clear();
     vkeyRequests.clear();
+    charRequests.clear();
     ctlColorRequests = 0;
 }
 
@@ -117,7 +119,7 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
             if (onNotification)
                 onNotification(n);
         } else {
-            other.push_back({message, wParam, lParam});
+            other.push_back({message, wParam, lParam, {}});
         }
         return 0;
     case WM_CTLCOLORLISTBOX:
@@ -130,7 +132,12 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_VKEYTOITEM:
         vkeyRequests.push_back(wParam);
+        if (onVKey)
+            onVKey();
         return vkeyAnswer;
+    case WM_CHARTOITEM:
+        charRequests.push_back(wParam);
+        return charAnswer;
     default:
         break;
     }
@@ -147,8 +154,11 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORMSGBOX:
-    case WM_CHARTOITEM:
-        other.push_back({message, wParam, lParam});
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        other.push_back({message, wParam, lParam, {}});
+        if (message == WM_NOTIFY && lParam && recordNotifyHeaders)
+            other.back().header = *(const NMHDR *)lParam;
         return passedOnAnswer;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -1,7 +1,7 @@
 // A top-level window that plays the parent of tree controls in tests: it
 // records every WM_COMMAND notification in order and every other message
-// a control hands to it, and answers WM_CTLCOLORLISTBOX and WM_VKEYTOITEM
-// as a test scripts it.
+// a control hands to it, and answers WM_CTLCOLORLISTBOX, WM_VKEYTOITEM and
+// WM_CHARTOITEM as a test scripts it.
 #ifndef BRXTREE_TEST_RECORDING_PARENT_H
 #define BRXTREE_TEST_RECORDING_PARENT_H
 
@@ -40,6 +40,9 @@ struct ReceivedMessage {
     UINT   message;
     WPARAM wParam;
     LPARAM lParam;
+    // WM_NOTIFY with recordNotifyHeaders: the header as it arrived (the
+    // address in lParam does not outlive the message).
+    NMHDR  header;
 };
 
 class RecordingParent {
@@ -75,12 +78,22 @@ public:
     COLORREF ctlColorBack = 0xFFFFFF;
     int      ctlColorRequests = 0;
 
-    // WM_VKEYTOITEM: the answer, and the wParams received.
+    // WM_VKEYTOITEM: the answer, and the wParams received; onVKey runs
+    // before the answer is given.
     LRESULT vkeyAnswer = -1;
     std::vector<WPARAM> vkeyRequests;
+    std::function<void()> onVKey;
+
+    // WM_CHARTOITEM: the answer, and the wParams received.
+    LRESULT charAnswer = -1;
+    std::vector<WPARAM> charRequests;
 
     // Answer to any other passed-on message (WM_CTLCOLOREDIT and the like).
     LRESULT passedOnAnswer = 0;
+
+    // Copies the header of every WM_NOTIFY, for tests whose notifications
+    // all come from real senders (others pass any value in lParam).
+    bool recordNotifyHeaders = false;
 
 private:
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -15,9 +15,12 @@
 // Then a tree of four columns under a title row, painted with the
 // extended style off, with cut texts ending in an ellipsis while every
 // text fits, with columns too narrow for every text, and with the
-// tooltips of cut texts on (which paint nothing of their own). The bits
-// are given as numbers when the header is older, so that the program
-// also builds against a control without them, for a side-by-side run.
+// tooltips of cut texts on (which paint nothing of their own). Then the
+// balanced tree's paints in the middle with check boxes
+// (BRXTREE_EX_CHECKBOXES, every third item checked and every fifth mixed)
+// beside the same control without them. The bits are given as numbers
+// when the header is older, so that the program also builds against a
+// control without them, for a side-by-side run.
 #include <windows.h>
 
 #include <stdio.h>
@@ -35,6 +38,12 @@
 #endif
 #ifndef BRXTREE_EX_INFOTIPS
 #define BRXTREE_EX_INFOTIPS 0x0008L
+#endif
+#ifndef BRXTREE_EX_CHECKBOXES
+#define BRXTREE_EX_CHECKBOXES 0x0020L
+#define BRXM_SETCHECK (WM_USER + 111)
+#define BRXCHECK_CHECKED 1
+#define BRXCHECK_MIXED 2
 #endif
 
 namespace {
@@ -199,6 +208,28 @@ void measureColumns(HWND parent)
     }
 }
 
+// Microseconds per paint in the middle of the list without and with the
+// check boxes, on one control.
+void measureCheckBoxes(HWND parent)
+{
+    double without[2], with[2];
+    int sizes[2] = {10000, 100000};
+    for (int k = 0; k < 2; ++k) {
+        Canvas canvas(WIDTH, HEIGHT);
+        HWND tree = createTree(parent, sizes[k], balanced);
+        for (int i = 0; i < sizes[k]; ++i)
+            SendMessageA(tree, BRXM_SETCHECK, i, i % 3 == 0 ? BRXCHECK_CHECKED : i % 5 == 0 ? BRXCHECK_MIXED : 0);
+        without[k] = timePaints(tree, canvas, sizes[k] / 2, 300);
+        SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
+        with[k] = timePaints(tree, canvas, sizes[k] / 2, 300);
+        DestroyWindow(tree);
+    }
+    printf("\nbalanced tree, middle  10,000 items   100,000 items   ratio\n");
+    printf("  without check boxes %8.1f        %8.1f     %5.2f\n", without[0], without[1], without[1] / without[0]);
+    printf("  with check boxes    %8.1f        %8.1f     %5.2f\n", with[0], with[1], with[1] / with[0]);
+    printf("  with / without      %8.2f        %8.2f\n", with[0] / without[0], with[1] / without[1]);
+    fflush(stdout);
+}
 
 FramePaints measureFramePaints(HWND parent)
 {
@@ -258,6 +289,7 @@ void printFullRepaints(HWND parent)
         fflush(stdout);
     }
     measureColumns(parent);
+    measureCheckBoxes(parent);
     printf("\nThe sweep includes moving the top index, which walks from item 0 to the top item.\n");
 }
 

@@ -16,6 +16,7 @@ struct ItemCopy {
     HBITMAP itemBitmap;
     HBITMAP labelBitmap;
     bool enabled;
+    int check;
     bool collapsed;  // has children, and they are hidden
 };
 
@@ -37,6 +38,7 @@ std::vector<ItemCopy> readSubtree(brxtree::Tree tree, int first, int last)
         copy.itemBitmap = tree.GetItemBitmap(i);
         copy.labelBitmap = tree.GetLabelBitmap(i);
         copy.enabled = tree.IsItemEnabled(i);
+        copy.check = tree.GetCheck(i).value_or(BRXCHECK_UNCHECKED);
         copy.collapsed = tree.GetChildCount(i).value_or(0) > 0 && !tree.IsItemShown(i + 1);
         copies.push_back(copy);
     }
@@ -65,6 +67,7 @@ bool insertCopy(brxtree::Tree tree, int index, const ItemCopy &copy, int level)
         tree.SetLabelBitmap(index, copy.labelBitmap);
     if (!copy.enabled)
         tree.EnableItem(index, false);
+    tree.SetCheck(index, copy.check);
     if (!ok)
         tree.DeleteItem(index);
     return ok;

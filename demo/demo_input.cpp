@@ -34,6 +34,23 @@ LPARAM position(POINT at)
     return MAKELPARAM(at.x, at.y);
 }
 
+// The width of the check box with its gap, 0 without the boxes.
+int checkBoxSpan(brxtree::Tree tree)
+{
+    if (!(tree.GetExtendedStyle() & BRXTREE_EX_CHECKBOXES))
+        return 0;
+    return GetSystemMetrics(SM_CXMENUCHECK) + gap(tree);
+}
+
+void pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 }  // namespace
 
 TEXTMETRICA fontMetrics(brxtree::Tree tree)
@@ -73,15 +90,24 @@ POINT buttonPoint(brxtree::Tree tree, int item, int labelWidth)
         return NOWHERE;
     int level = tree.GetLevel(item).value_or(0);
     int indent = labelWidth;
-    // The text begins after the indentation of its level and the label
-    // bitmap with its gap.
-    int treeOrigin = r.left - level * indent - (labelWidth + gap(tree));
+    // The text begins after the indentation of its level, the check box
+    // and the label bitmap with their gaps.
+    int treeOrigin = r.left - level * indent - checkBoxSpan(tree) - (labelWidth + gap(tree));
     int y = (r.top + r.bottom) / 2;
     if (level == 0)
         return {treeOrigin / 2, y};  // between the leading gap and the gap before the indentation
     std::optional<int> parent = tree.GetParent(item);
     int parentLevel = parent ? tree.GetLevel(*parent).value_or(0) : 0;
     return {treeOrigin + parentLevel * indent + indent / 2, y};
+}
+
+POINT checkBoxPoint(brxtree::Tree tree, int item, int labelWidth)
+{
+    RECT r;
+    if (!cell(tree, item, 0, &r))
+        return NOWHERE;
+    int left = r.left - (labelWidth + gap(tree)) - checkBoxSpan(tree);
+    return {left + GetSystemMetrics(SM_CXMENUCHECK) / 2, (r.top + r.bottom) / 2};
 }
 
 POINT titlePoint(brxtree::Tree tree, int column)
@@ -201,6 +227,20 @@ void turnWheel(HWND window, POINT at, int notches)
 {
     ClientToScreen(window, &at);
     SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)(notches * WHEEL_DELTA)), MAKELPARAM(at.x, at.y));
+}
+
+bool slowClickOpensEditor(brxtree::Tree tree, POINT at)
+{
+    DWORD wait = GetDoubleClickTime();
+    Sleep(wait + 50);
+    PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, position(at));
+    PostMessageA(tree, WM_LBUTTONUP, 0, position(at));
+    DWORD start = GetTickCount();
+    while (!tree.GetEditControl() && GetTickCount() - start < 2 * wait) {
+        pump();
+        Sleep(5);
+    }
+    return tree.GetEditControl() != nullptr;
 }
 
 bool moveCaretWithKeys(brxtree::Tree tree, int item)

@@ -25,6 +25,10 @@ POINT textPoint(brxtree::Tree tree, int item);
 // left, any other item's is centred in its parent's indentation cell.
 POINT buttonPoint(brxtree::Tree tree, int item, int labelWidth);
 
+// The middle of the item's check box, in a tree whose label bitmaps are
+// labelWidth pixels wide; (-1, -1) when the item is not in a visible row.
+POINT checkBoxPoint(brxtree::Tree tree, int item, int labelWidth);
+
 // The middle of a column's title, and the separator at its right edge.
 POINT titlePoint(brxtree::Tree tree, int column);
 POINT separatorPoint(brxtree::Tree tree, int column);
@@ -55,6 +59,12 @@ void typeText(HWND window, const char *text);
 // Notches of the mouse wheel turned with the pointer at a client point of
 // window (negative: towards the user), as the system delivers them.
 void turnWheel(HWND window, POINT at, int notches);
+
+// A click that comes the double-click time after the previous one, posted
+// so that it carries its time as real input does; the messages are
+// dispatched until the tree's label editor opens, at most twice the
+// double-click time. False when it did not open.
+bool slowClickOpensEditor(brxtree::Tree tree, POINT at);
 
 // Moves the caret to item with Home and Down keys; false when it did not
 // get there.

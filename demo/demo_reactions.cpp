@@ -1,5 +1,6 @@
 #include "demo_reactions.h"
 
+#include "demo_checks_names.h"
 #include "demo_columns.h"
 #include "demo_drag_move.h"
 #include "demo_scenes.h"
@@ -51,6 +52,8 @@ Reaction onDragNotification(brxtree::Tree tree, int code)
         return onDragging(tree);
     case BRXN_DROP: {
         std::string result = moveSubtree(tree, dragSource(tree), dragTarget(tree));
+        // The folders the items left and joined show their new contents.
+        updateFolderChecks(tree);
         return {result, result};
     }
     case BRXN_DRAGCANCEL:
@@ -90,7 +93,7 @@ std::string describeSelection(brxtree::Tree tree)
 std::string initialStatus(int scene, brxtree::Tree tree)
 {
     if (scene == SCENE_TREE)
-        return "Drag an item onto another to move it there with everything inside it";
+        return "Drag an item onto another to move it; F2 or a slow second click renames it";
     if (scene == SCENE_MULTIPLE)
         return describeSelection(tree);
     std::optional<int> pressed = tree.GetPressedColumn();

@@ -4,7 +4,7 @@
 namespace {
 
 const SceneInfo SCENES[SCENE_COUNT] = {
-    {"tree", "Tree: click a button, keypad + / -, Enter, Left / Right, type a name, drag an item"},
+    {"tree", "Tree: buttons, + / -, Enter, Left / Right, typing, dragging, check boxes, F2 renames"},
     {"columns", "Columns: drag a title's edge to resize, press a title to sort, again to reverse"},
     {"multiple_selection", "Multiple selection (Ctrl and Shift), a disabled item"},
     {"three_d", "3-D look with row separators; the pressed title sorts"},
@@ -204,8 +204,10 @@ brxtree::Tree createScene(int kind, HWND parent, const RECT &bounds, const DemoB
     case SCENE_TREE:
         tree = createTree(parent, bounds, notify | BRXTREESTYLE_DRAGDROP, id, font, bitmaps);
         // Left and Right open and close folders, and typing a name goes
-        // to it, as in the system's trees.
-        tree.SetExtendedStyle(BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD, BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD);
+        // to it, as in the system's trees; a box to check files with, and
+        // renaming in place.
+        tree.SetExtendedStyle(0, BRXTREE_EX_TREEKEYS | BRXTREE_EX_TYPEAHEAD | BRXTREE_EX_CHECKBOXES |
+                                     BRXTREE_EX_EDITLABELS);
         fill(tree, TREE_ROWS, 1, bitmaps);
         break;
     case SCENE_COLUMNS:

@@ -120,6 +120,8 @@ bool savePane(int scene, const std::string &path)
     HWND tree = sceneTree(scene);
     POINT at = clientOrigin(tree, mainWindow());
     printWindow(shot.dc, tree, at.x - pane.left, at.y - pane.top);
+    // The label editor, when one is open.
+    printChildren(shot.dc, tree, at.x - pane.left, at.y - pane.top);
     // Tooltips lie over the windows, as on the screen.
     Popups popups = {shot.dc, {pane.left, pane.top}};
     ClientToScreen(mainWindow(), &popups.origin);

@@ -132,6 +132,69 @@ void pressKeys()
     shootPane(SCENE_TREE, "tree_after_keys.png");
 }
 
+// A click on the box of 'Pictures' checks it with everything inside it,
+// and Space on one of its pictures unchecks that one: the folders above
+// it show that some of their items are checked.
+void checkBoxes()
+{
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
+    heading("Check boxes on the tree: a click on the box of 'Pictures', Space on 'Beach.jpg':");
+    int pictures = findItem(tree, "Pictures");
+    printf(" click on the box of 'Pictures':\n");
+    click(tree, checkBoxPoint(tree, pictures, LABEL_WIDTH));
+    expect(tree.GetCheck(pictures) == BRXCHECK_CHECKED, "'Pictures' is checked");
+    expect(tree.GetCheck(findItem(tree, "Roses.png")) == BRXCHECK_CHECKED, "the items inside 'Pictures' are too");
+    expect(tree.GetCheck(findItem(tree, "My Project")) == BRXCHECK_MIXED, "'My Project' is partly checked");
+    int beach = findItem(tree, "Beach.jpg");
+    printf(" Space on 'Beach.jpg':\n");
+    SetFocus(tree);
+    expect(moveCaretWithKeys(tree, beach), "the caret reaches 'Beach.jpg'");
+    pressKey(tree, VK_SPACE);
+    expect(tree.GetCheck(beach) == BRXCHECK_UNCHECKED, "'Beach.jpg' is unchecked");
+    expect(tree.GetCheck(findItem(tree, "Holidays")) == BRXCHECK_MIXED, "'Holidays' is partly checked");
+    expect(tree.GetCheck(pictures) == BRXCHECK_MIXED, "and so is 'Pictures'");
+    shootPane(SCENE_TREE, "tree_checked.png");
+}
+
+// F2 and a slow second click rename 'readme.txt' in place; a name with a
+// slash is refused, and Escape keeps the name.
+void renameItems()
+{
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
+    heading("Renaming on the tree: F2 on 'readme.txt', a slow second click, Escape:");
+    int readme = findItem(tree, "readme.txt");
+    SetFocus(tree);
+    expect(moveCaretWithKeys(tree, readme), "the caret reaches 'readme.txt'");
+    printf(" F2, then 'notes.txt' typed:\n");
+    pressKey(tree, VK_F2);
+    HWND editor = tree.GetEditControl();
+    expect(editor != nullptr, "F2 opens the editor");
+    if (!editor)
+        return;
+    typeText(editor, "notes.txt");
+    shootPane(SCENE_TREE, "tree_renaming.png");
+    printf(" Enter:\n");
+    pressKey(editor, VK_RETURN);
+    expect(itemText(tree, readme) == "notes.txt", "'readme.txt' is renamed 'notes.txt'");
+    expect(!tree.GetEditControl() && GetFocus() == tree.hwnd(), "the editor is closed and the tree has the focus");
+
+    printf(" a second click on 'notes.txt' after the double-click time, 'a/b' typed, Enter:\n");
+    expect(slowClickOpensEditor(tree, textPoint(tree, readme)), "the slow second click opens the editor");
+    if (HWND second = tree.GetEditControl()) {
+        typeText(second, "a/b");
+        pressKey(second, VK_RETURN);
+    }
+    expect(itemText(tree, readme) == "notes.txt", "the name with a slash is refused");
+    printf(" F2, 'other' typed, Escape:\n");
+    pressKey(tree, VK_F2);
+    if (HWND third = tree.GetEditControl()) {
+        typeText(third, "other");
+        pressKey(third, VK_ESCAPE);
+    }
+    expect(itemText(tree, readme) == "notes.txt" && !tree.GetEditControl(), "Escape keeps the name");
+    shootPane(SCENE_TREE, "tree_renamed.png");
+}
+
 // Selects item with a click, then drags it onto target.
 void dragItem(brxtree::Tree tree, const char *item, const char *target)
 {
@@ -423,7 +486,9 @@ int runWalkthrough(const std::string &dir)
     showConfigurations();
     clickButtons();
     pressKeys();
+    checkBoxes();
     dragAndDrop();
+    renameItems();
     useTitles();
     cutTexts();
     useOptionsDialog();

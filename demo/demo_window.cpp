@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "demo_checks_names.h"
 #include "demo_dialog.h"
 #include "demo_reactions.h"
 #include "demo_scenes.h"
@@ -39,6 +40,10 @@ const char *codeName(int code)
     case BRXN_LDBLCLKTEXT:    return "double click on text / Enter";
     case BRXN_LCLICKTEXT:     return "click on text";
     case BRXN_LCLICKTITLE:    return "click on a title";
+    case (int)BRXN_CHECKCHANGING:  return "check box toggling";
+    case (int)BRXN_CHECKCHANGED:   return "check box toggled";
+    case (int)BRXN_BEGINLABELEDIT: return "renaming begins";
+    case (int)BRXN_ENDLABELEDIT:   return "renaming ends";
     default:                  return "";
     }
 }
@@ -51,13 +56,8 @@ int sceneOf(HWND tree)
     return -1;
 }
 
-void onTreeCommand(const brxtree::Notification &notification)
+void report(int scene, int code, const Reaction &reaction)
 {
-    int scene = sceneOf(notification.control);
-    if (scene < 0)
-        return;
-    int code = notification.code;
-    Reaction reaction = reactToNotification(scene, notification);
     if (verbose || !reaction.done.empty()) {
         printf("  %-18s code %2d %-30s%s%s\n", sceneInfo(scene).name, code, codeName(code),
                reaction.done.empty() ? "" : " -> ", reaction.done.c_str());
@@ -65,6 +65,23 @@ void onTreeCommand(const brxtree::Notification &notification)
     }
     if (!reaction.status.empty())
         setStatus(scene, reaction.status);
+}
+
+void onTreeCommand(const brxtree::Notification &notification)
+{
+    int scene = sceneOf(notification.control);
+    if (scene >= 0)
+        report(scene, notification.code, reactToNotification(scene, notification));
+}
+
+LRESULT onTreeNotify(const brxtree::ItemNotification &notification)
+{
+    int scene = sceneOf(notification.control);
+    if (scene < 0)
+        return 0;
+    ItemAnswer answer = reactToItemNotification(notification);
+    report(scene, (int)notification.code, answer.reaction);
+    return answer.result;
 }
 
 RECT captionRect(int scene)
@@ -100,6 +117,10 @@ LRESULT CALLBACK mainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         } else if (std::optional<brxtree::Notification> notification = brxtree::DecodeNotification(wParam, lParam)) {
             onTreeCommand(*notification);
         }
+        return 0;
+    case WM_NOTIFY:
+        if (std::optional<brxtree::ItemNotification> notification = brxtree::DecodeItemNotification(lParam))
+            return onTreeNotify(*notification);
         return 0;
     case WM_ENTERIDLE:
         if (wParam == MSGF_DIALOGBOX)

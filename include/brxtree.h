@@ -66,6 +66,13 @@ extern "C" {
 /* Expand buttons, the title row and selected and hot rows drawn with the
  * system's visual style where the window has a theme. */
 #define BRXTREE_EX_VISUALSTYLES 0x0010L
+/* A check box before each item's label; a press on it and the Space key
+ * toggle it (BRXN_CHECKCHANGING, BRXN_CHECKCHANGED). */
+#define BRXTREE_EX_CHECKBOXES 0x0020L
+/* The user renames items in place: F2, or a second, slow click on the
+ * caret item's text, opens an edit window (BRXN_BEGINLABELEDIT,
+ * BRXN_ENDLABELEDIT). */
+#define BRXTREE_EX_EDITLABELS 0x0040L
 
 /* ------------------------------------------------------------------ */
 /* Messages. Results follow the list box: an index or count, -1 for a  */
@@ -165,6 +172,11 @@ extern "C" {
 #define BRXM_SETSORTMARK           (WM_USER + 108)
 #define BRXM_GETSORTMARK           (WM_USER + 109)
 #define BRXM_FINDTEXT              (WM_USER + 110)
+#define BRXM_SETCHECK              (WM_USER + 111)
+#define BRXM_GETCHECK              (WM_USER + 112)
+#define BRXM_EDITLABEL             (WM_USER + 113)
+#define BRXM_ENDEDITLABEL          (WM_USER + 114)
+#define BRXM_GETEDITCONTROL        (WM_USER + 115)
 
 /* Relation codes of BRXM_GETSIBLING (lParam). */
 #define BRXSIBLING_FIRST    1
@@ -193,6 +205,11 @@ extern "C" {
 #define BRXFORMAT_CENTER    0x0001
 #define BRXFORMAT_RIGHT     0x0002
 #define BRXFORMAT_MULTILINE 0x0004
+
+/* Check states (BRXM_SETCHECK, BRXM_GETCHECK, BRXNMITEM). */
+#define BRXCHECK_UNCHECKED 0
+#define BRXCHECK_CHECKED   1
+#define BRXCHECK_MIXED     2
 
 /* ------------------------------------------------------------------ */
 /* Notification codes (high word of wParam in WM_COMMAND).             */
@@ -254,6 +271,13 @@ extern "C" {
 #define BRXN_RDBLCLKBUTTON      83
 #define BRXN_RDBLCLKLABELBITMAP 84
 #define BRXN_RDBLCLKTEXT        85
+
+/* Codes sent in WM_NOTIFY (NMHDR.code) with a BRXNMITEM record, always,
+ * whatever the window style. */
+#define BRXN_CHECKCHANGING      (0U - 2900U)  /* return non-zero to refuse */
+#define BRXN_CHECKCHANGED       (0U - 2901U)
+#define BRXN_BEGINLABELEDIT     (0U - 2902U)  /* return non-zero to refuse */
+#define BRXN_ENDLABELEDIT       (0U - 2903U)  /* return non-zero to accept the text */
 
 /* ------------------------------------------------------------------ */
 /* Records passed by address.                                          */
@@ -365,6 +389,36 @@ typedef struct TreePaintCallbackW {
     LPARAM         data;
 } TreePaintCallbackW;
 
+/* The record of the WM_NOTIFY codes: NMHDR (hwndFrom the control, idFrom
+ * its identifier, code), the item (-1 once it no longer exists) and
+ * column, the check states before and after (BRXN_CHECKCHANGING and
+ * BRXN_CHECKCHANGED), the item's data word, and a text of textMax units
+ * with its terminator: the cell's text in BRXN_BEGINLABELEDIT, the
+ * edited text in BRXN_ENDLABELEDIT (null when the edit was cancelled),
+ * null otherwise. */
+typedef struct BRXNMITEM {
+    NMHDR  hdr;
+    int    item;
+    int    column;
+    int    oldState;
+    int    newState;
+    LPARAM itemData;
+    LPSTR  text;
+    int    textMax;
+} BRXNMITEM;
+
+/* BRXNMITEM of a control of the wide classes: the text is UTF-16. */
+typedef struct BRXNMITEMW {
+    NMHDR  hdr;
+    int    item;
+    int    column;
+    int    oldState;
+    int    newState;
+    LPARAM itemData;
+    LPWSTR text;
+    int    textMax;
+} BRXNMITEMW;
+
 #if defined(_WIN32) && !defined(_WIN64)
 #  if defined(__cplusplus) && __cplusplus >= 201103L
 #    define BRXTREE_SIZE_CHECK(cond, msg) static_assert(cond, msg)
@@ -380,6 +434,8 @@ BRXTREE_SIZE_CHECK(sizeof(TreeDragInfo) == 40, "TreeDragInfo is 40 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfo) == 72, "TreeRowPaintInfo is 72 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeColumnW) == 16, "TreeColumnW is 16 bytes");
 BRXTREE_SIZE_CHECK(sizeof(TreeRowPaintInfoW) == 72, "TreeRowPaintInfoW is 72 bytes");
+BRXTREE_SIZE_CHECK(sizeof(BRXNMITEM) == 40, "BRXNMITEM is 40 bytes");
+BRXTREE_SIZE_CHECK(sizeof(BRXNMITEMW) == 40, "BRXNMITEMW is 40 bytes");
 #  undef BRXTREE_SIZE_CHECK
 #endif
 
@@ -657,6 +713,20 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 #define BrxTree_FindText(hwnd, after, text) \
     BRXTREE_SENDINT_(hwnd, BRXM_FINDTEXT, BRXTREE_INDEX_(after), (LPCSTR)(text))
 
+/* Check boxes */
+#define BrxTree_SetCheck(hwnd, index, state) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_SETCHECK, BRXTREE_INDEX_(index), (int)(state))
+#define BrxTree_GetCheck(hwnd, index) \
+    BRXTREE_SENDINT_(hwnd, BRXM_GETCHECK, BRXTREE_INDEX_(index), 0)
+
+/* Label editing */
+#define BrxTree_EditLabel(hwnd, index, column) \
+    ((HWND)BRXTREE_SEND_(hwnd, BRXM_EDITLABEL, BRXTREE_INDEX_(index), (int)(column)))
+#define BrxTree_EndEditLabel(hwnd, cancel) \
+    BRXTREE_SENDBOOL_(hwnd, BRXM_ENDEDITLABEL, BRXTREE_FLAG_(cancel), 0)
+#define BrxTree_GetEditControl(hwnd) \
+    ((HWND)BRXTREE_SEND_(hwnd, BRXM_GETEDITCONTROL, 0, 0))
+
 /* The wide forms: texts, title buffers, column records and callbacks of
  * controls of the wide classes. Lengths and sizes count UTF-16 units. */
 #define BrxTree_AddItemW(hwnd, text) \
@@ -689,6 +759,14 @@ BRXTREE_API UINT WINAPI CustomControlInfoW(LPCCINFOW info);
 #define BRXTREE_NOTIFYCODE(wParam)   ((int)HIWORD(wParam))
 #define BRXTREE_NOTIFYID(wParam)     ((int)LOWORD(wParam))
 #define BRXTREE_NOTIFYHWND(lParam)   ((HWND)(lParam))
+
+/* The record of a WM_NOTIFY from a tree control (BRXN_CHECKCHANGING to
+ * BRXN_ENDLABELEDIT); the W form for the wide classes. */
+#define BRXTREE_NMITEM(lParam)       ((BRXNMITEM *)(lParam))
+#define BRXTREE_NMITEMW(lParam)      ((BRXNMITEMW *)(lParam))
+/* TRUE for the codes of the WM_NOTIFY record. */
+#define BRXTREE_ISITEMCODE(code) \
+    ((UINT)(code) <= BRXN_CHECKCHANGING && (UINT)(code) >= BRXN_ENDLABELEDIT)
 
 /* Buttons of the click codes; also the values of
  * TreeDragInfo.mouseButtonState. */

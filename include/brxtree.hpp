@@ -11,10 +11,11 @@
 // failure), std::string or std::wstring for texts. Nothing is thrown.
 //
 // Besides the messages: creation helpers, Tree::SetColumnsAndTitles
-// (BRXM_SETCOLUMNS alone clears every title), a decoder of the control's
-// WM_COMMAND notifications, SortChildren with any C++ callable, the texts
-// of any column (GetCellText, SetCellText, SortChildrenByColumn) and the
-// selected items that are shown (GetShownSelItems).
+// (BRXM_SETCOLUMNS alone clears every title), decoders of the control's
+// WM_COMMAND notifications and of its WM_NOTIFY records, SortChildren
+// with any C++ callable, the texts of any column (GetCellText,
+// SetCellText, SortChildrenByColumn) and the selected items that are
+// shown (GetShownSelItems).
 //
 // Header-only; include it after <windows.h> or on its own, and link the
 // control's import library as for brxtree.h.
@@ -95,6 +96,7 @@ struct Encoding<char> {
     using CompareProc = TreeCompareProc;
     using PaintProc = TreePaintProc;
     using PaintCallback = TreePaintCallback;
+    using ItemRecord = BRXNMITEM;
     static const char *ClassName() { return BRXTREE_CLASSNAME; }
     static HWND Create(DWORD exStyle, const char *className, DWORD style, const RECT &rect, HWND parent, int id,
                        HINSTANCE instance)
@@ -133,6 +135,7 @@ struct Encoding<wchar_t> {
     using CompareProc = TreeCompareProcW;
     using PaintProc = TreePaintProcW;
     using PaintCallback = TreePaintCallbackW;
+    using ItemRecord = BRXNMITEMW;
     static const wchar_t *ClassName() { return BRXTREE_CLASSNAMEW; }
     static HWND Create(DWORD exStyle, const wchar_t *className, DWORD style, const RECT &rect, HWND parent, int id,
                        HINSTANCE instance)
@@ -731,6 +734,21 @@ public:
     }
     std::optional<int> FindText(int after, const String &text) const { return FindText(after, text.c_str()); }
 
+    // ---- Check boxes and label editing -------------------------------
+    // The check state, BRXCHECK_UNCHECKED, _CHECKED or _MIXED; the boxes
+    // show under BRXTREE_EX_CHECKBOXES. False for a bad index or state.
+    bool SetCheck(int index, int state) { return BrxTree_SetCheck(hwnd_, index, state) != FALSE; }
+    // None for a bad index.
+    std::optional<int> GetCheck(int index) const { return detail::indexOrNone(BrxTree_GetCheck(hwnd_, index)); }
+    // Opens the edit window over the item's cell in column; null when the
+    // item or column is bad, the item hidden, or the parent refused.
+    HWND EditLabel(int index, int column = 0) { return BrxTree_EditLabel(hwnd_, index, column); }
+    // Ends the open edit, committing its text or cancelling it; false when
+    // no edit was open.
+    bool EndEditLabel(bool cancel = false) { return BrxTree_EndEditLabel(hwnd_, cancel) != FALSE; }
+    // The open edit's window, or null.
+    HWND GetEditControl() const { return BrxTree_GetEditControl(hwnd_); }
+
     // ---- Drag and drop -----------------------------------------------
     // The control's drag record; the parent may store a cursor in
     // dragCursor during BRXN_BEGINDRAG and BRXN_DRAGGING.
@@ -763,7 +781,48 @@ struct BasicNotification {
 using Notification = BasicNotification<char>;
 using NotificationW = BasicNotification<wchar_t>;
 
+// One WM_NOTIFY of a tree control: BRXN_CHECKCHANGING, BRXN_CHECKCHANGED,
+// BRXN_BEGINLABELEDIT or BRXN_ENDLABELEDIT, with the control's record
+// (BRXNMITEM, TreeW: BRXNMITEMW), valid while the notification is handled.
+template <typename Char>
+struct BasicItemNotification {
+    using Record = typename detail::Encoding<Char>::ItemRecord;
+    using String = typename detail::Encoding<Char>::String;
+
+    BasicTree<Char> control;
+    UINT code = 0;
+    Record *record = nullptr;
+
+    // The item, -1 once it no longer exists.
+    int Item() const { return record->item; }
+    int Column() const { return record->column; }
+    // The record's text; none when it carries none (every code but the
+    // label edit's, and a cancelled edit).
+    std::optional<String> Text() const
+    {
+        if (!record->text)
+            return std::nullopt;
+        return String(record->text);
+    }
+};
+
+using ItemNotification = BasicItemNotification<char>;
+using ItemNotificationW = BasicItemNotification<wchar_t>;
+
 namespace detail {
+
+template <typename Char>
+std::optional<BasicItemNotification<Char>> decodeItemNotification(LPARAM lParam)
+{
+    NMHDR *header = reinterpret_cast<NMHDR *>(lParam);
+    if (!header || !BRXTREE_ISITEMCODE(header->code) || !BasicTree<Char>::IsTree(header->hwndFrom))
+        return std::nullopt;
+    BasicItemNotification<Char> notification;
+    notification.control = BasicTree<Char>(header->hwndFrom);
+    notification.code = header->code;
+    notification.record = reinterpret_cast<typename BasicItemNotification<Char>::Record *>(header);
+    return notification;
+}
 
 template <typename Char>
 std::optional<BasicNotification<Char>> decodeNotification(WPARAM wParam, LPARAM lParam)
@@ -791,6 +850,18 @@ inline std::optional<Notification> DecodeNotification(WPARAM wParam, LPARAM lPar
 inline std::optional<NotificationW> DecodeNotificationW(WPARAM wParam, LPARAM lParam)
 {
     return detail::decodeNotification<wchar_t>(wParam, lParam);
+}
+
+// Decodes the lParam of WM_NOTIFY; none when it is not one of the item
+// codes of a tree control. The parent answers through the message's
+// result (in a dialog procedure, DWLP_MSGRESULT).
+inline std::optional<ItemNotification> DecodeItemNotification(LPARAM lParam)
+{
+    return detail::decodeItemNotification<char>(lParam);
+}
+inline std::optional<ItemNotificationW> DecodeItemNotificationW(LPARAM lParam)
+{
+    return detail::decodeItemNotification<wchar_t>(lParam);
 }
 
 }  // namespace brxtree

@@ -3,6 +3,8 @@
 #include <oleacc.h>
 
 #include "frame/memory.h"
+#include "items/check_state.h"
+#include "items/extended_style.h"
 #include "items/item_array.h"
 
 namespace {
@@ -121,6 +123,13 @@ LONG itemState(const TreeControl *tc, int index)
     // A disabled control paints every item greyed.
     if (!(item->flags & ITEM_ENABLED) || !IsWindowEnabled(tc->hwnd))
         state |= STATE_SYSTEM_UNAVAILABLE;
+    if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES)) {
+        int check = itemCheckState(tc, index);
+        if (check == BRXCHECK_CHECKED)
+            state |= STATE_SYSTEM_CHECKED;
+        else if (check == BRXCHECK_MIXED)
+            state |= STATE_SYSTEM_MIXED;
+    }
     if (!(item->flags & ITEM_SHOWN))
         state |= STATE_SYSTEM_INVISIBLE;
     else if (!rowInView(tc, index))

@@ -6,11 +6,13 @@
 #include "frame/library.h"
 #include "frame/standard_messages.h"
 #include "input/info_tips.h"
+#include "input/label_edit.h"
 #include "input/mouse_mode.h"
 #include "items/columns.h"
 #include "items/options.h"
 #include "items/structure.h"
 #include "paint/button_strip.h"
+#include "paint/check_box.h"
 #include "paint/colors.h"
 #include "paint/dpi.h"
 #include "paint/themes.h"
@@ -127,6 +129,7 @@ void releaseContents(TreeControl *tc)
     }
     closeThemes(tc);
     releaseBackBrush(tc);
+    releaseCheckBoxImages(tc);
     freeColumns(tc);
 }
 
@@ -137,6 +140,7 @@ void onDestroy(TreeControl *tc)
     destroyInfoTip(tc);
     // The clean-up sends the parent no gated notification.
     SetWindowLongA(tc->hwnd, GWL_STYLE, windowStyle(tc) & ~BRXTREESTYLE_NOTIFY);
+    closeLabelEditForDestroy(tc);
     // Destroyed from inside one of its own messages (a parent acting on a
     // notification), the control is still in the middle of an operation
     // over its items and columns: they are released when that message

@@ -1,6 +1,7 @@
 #include "frame/notify.h"
 
 #include "frame/callouts.h"
+#include "input/label_edit.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ void sendNotification(HWND control, int code)
     sendNotificationAs(control, code, IsWindowUnicode(control) != FALSE);
 }
 
-void endChildBeforeChange(TreeControl *tc)
+namespace {
+
+// BRXN_ENDCHILD while the control is visible and redraws.
+void askParentToEndChildren(TreeControl *tc)
 {
     if (!tc->isVisible || !tc->redrawEnabled)
         return;
@@ -49,6 +53,16 @@ void endChildBeforeChange(TreeControl *tc)
     }
     tc->childlessKnown = 1;
     tc->childlessAt = calloutsNoted();
+}
+
+}  // namespace
+
+void endChildBeforeChange(TreeControl *tc)
+{
+    askParentToEndChildren(tc);
+    // The control's own edit window ends as a parent that heeds the
+    // protocol ends its windows, whatever the style.
+    endLabelEditBeforeChange(tc);
 }
 
 void notifyEndChild(HWND control)

@@ -22,7 +22,8 @@ inline void sendGatedNotification(const TreeControl *tc, int code)
 }
 
 // Asks the parent to end its child windows before the control changes,
-// while the control is visible and redraws.
+// while the control is visible and redraws; and ends the control's own
+// label edit (input/label_edit.h), whatever its style and visibility.
 void endChildBeforeChange(TreeControl *tc);
 
 // BRXN_ENDCHILD when the control has the notify style, a parent and a child.

@@ -11,10 +11,12 @@
 #include "brxtree.h"
 #include "frame/window_encoding.h"
 #include "input/info_tip_state.h"
+#include "input/label_edit_state.h"
 #include "input/type_ahead_state.h"
 #include "items/item_memory.h"
 #include "items/level_search.h"
 #include "items/row_positions.h"
+#include "paint/check_box_images.h"
 #include "paint/theme_state.h"
 
 // Bits of TreeItem::flags.
@@ -22,6 +24,9 @@ enum : DWORD {
     ITEM_SHOWN    = 0x1,   // the item takes a row of the list
     ITEM_SELECTED = 0x2,
     ITEM_ENABLED  = 0x4,   // drawn normally; greyed when clear
+    // The check state, BRXCHECK_ (items/check_state.h).
+    ITEM_CHECK_MASK  = 0x18,
+    ITEM_CHECK_SHIFT = 3,
 };
 
 // The deepest level an item can have.
@@ -206,6 +211,10 @@ struct TreeControl {
     // the parts under the pointer that they show.
     ThemeState  themes;
     HotState    hot;
+    // The label editor and the second click that opens it.
+    LabelEditState labelEdit;
+    // The check box looks, once drawn (paint/check_box.h).
+    CheckBoxImages checkBoxImages;
 };
 
 // The window style, read at the moment of each action.

@@ -171,6 +171,12 @@ LRESULT CALLBACK treeWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return handleMessage(true, hwnd, message, wParam, lParam);
 }
 
+TreeControl *treeRecordOf(HWND control)
+{
+    LONG_PTR word = GetWindowLongPtrA(control, 0);
+    return word == RECORD_RELEASED ? nullptr : (TreeControl *)word;
+}
+
 void holdRecord(TreeControl *tc)
 {
     noteCallout();

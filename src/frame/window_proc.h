@@ -16,4 +16,8 @@ struct TreeControl;
 void holdRecord(TreeControl *tc);
 void releaseHeldRecord(TreeControl *tc);
 
+// The record of a tree control's window, null before it is made and once
+// it is released.
+TreeControl *treeRecordOf(HWND control);
+
 #endif

@@ -2,6 +2,7 @@
 #include "access/access_events.h"
 #include "frame/notify.h"
 #include "frame/standard_messages.h"
+#include "input/label_edit.h"
 #include "input/mouse_mode.h"
 #include "items/horizontal.h"
 #include "items/options.h"
@@ -40,7 +41,7 @@ void invalidateFocusedLook(TreeControl *tc)
 void onSetFocus(TreeControl *tc)
 {
     tc->focused = 1;
-    HWND child = GetWindow(tc->hwnd, GW_CHILD);
+    HWND child = childTakingFocus(tc);
     if (child)
         SetFocus(child);
     invalidateFocusedLook(tc);

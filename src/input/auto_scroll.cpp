@@ -2,6 +2,7 @@
 
 #include "input/apply_selection.h"
 #include "input/info_tips.h"
+#include "input/label_edit_click.h"
 #include "items/horizontal.h"
 #include "items/item_array.h"
 #include "items/selection.h"
@@ -105,6 +106,8 @@ void onTimer(TreeControl *tc, WPARAM timerId, LPARAM callback)
         infoTipTimer(tc, callback);
         return;
     }
+    if (onSecondClickTimer(tc, timerId, callback))
+        return;
     // Only the running auto-scroll timer ticks; a message that was on its
     // way when the timer stopped is dropped.
     if (timerId != AUTO_SCROLL_TIMER_ID || !tc->scrollTimer)

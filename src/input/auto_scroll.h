@@ -19,7 +19,8 @@ void stopAutoScroll(TreeControl *tc);
 void verticalAutoScrollTick(TreeControl *tc);
 void horizontalAutoScrollTick(TreeControl *tc);
 
-// WM_TIMER (the tooltip's delay, input/info_tips.h, included): the timer
+// WM_TIMER (the tooltip's delay, input/info_tips.h, and the second click
+// that opens the label editor, input/label_edit_click.h, included): the timer
 // callbacks hand their ticks to the window procedure
 // (wParam the timer identifier, lParam the callback), so that a tick runs
 // inside the window's message bookkeeping and its record outlives a

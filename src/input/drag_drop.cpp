@@ -3,6 +3,7 @@
 #include "frame/library.h"
 #include "frame/notify.h"
 #include "input/auto_scroll.h"
+#include "input/label_edit_click.h"
 #include "input/mouse_mode.h"
 #include "input/tracking_target.h"
 #include "items/held_index.h"
@@ -33,6 +34,8 @@ bool inDragZone(const TreeControl *tc, int x, int y)
 bool beginDrag(TreeControl *tc)
 {
     tc->dragging = 1;
+    // A press that becomes a drag is no second click.
+    cancelSecondClick(tc);
     tc->dragInfo.dragMultiple = getSelCount(tc) > 1 ? 1 : 0;
     sendNotification(tc, BRXN_BEGINDRAG);
     if (!tc->dragArmed)

@@ -82,6 +82,9 @@ RowRegion classifyRegion(const TreeControl *tc, int item, int contentX, int yInR
     int level = itemLevel(tc, item);
     if (tc->showLines && contentX < treeOrigin(tc) + level * indentStep(tc))
         return onTreeButton(tc, item, contentX, yInRow) ? REGION_BUTTON : REGION_LINES;
+    int box = checkBoxLeft(tc, level);
+    if (contentX >= box && contentX < box + checkBoxSpan(tc))
+        return REGION_CHECK_BOX;
     if (tc->showLabelBitmaps && contentX < textStart(tc, level))
         return REGION_LABEL_BITMAP;
     return REGION_TEXT;

@@ -13,6 +13,9 @@ enum RowRegion {
     REGION_BUTTON       = 3,
     REGION_LABEL_BITMAP = 4,
     REGION_TEXT         = 5,
+    // The check box under BRXTREE_EX_CHECKBOXES: a press toggles it and
+    // sends no click code.
+    REGION_CHECK_BOX    = 100,
 };
 
 // The column whose cell in the title row reaches past content position

@@ -2,6 +2,8 @@
 
 #include "frame/notify.h"
 #include "input/apply_selection.h"
+#include "input/check_toggle.h"
+#include "input/label_edit_click.h"
 #include "input/mouse_mode.h"
 #include "items/extended_style.h"
 #include "items/item_array.h"
@@ -134,6 +136,10 @@ void onKeyDown(TreeControl *tc, WPARAM key)
     // The keypad keys test the caret as it was when the key came; the tree
     // keys move from where the caret is now that the parent had the word.
     int index = answered >= 0 ? answered : caret;
+    if (toggleChecksByKey(tc, key) || editLabelByKey(tc, key)) {
+        UpdateWindow(tc->hwnd);
+        return;
+    }
     switch (key) {
     case VK_RETURN:
         sendNotification(tc, BRXN_LDBLCLKTEXT);

@@ -3,9 +3,11 @@
 // click code.
 #include "frame/callouts.h"
 #include "frame/notify.h"
+#include "input/check_toggle.h"
 #include "input/apply_selection.h"
 #include "input/header_press.h"
 #include "input/hit_test.h"
+#include "input/label_edit_click.h"
 #include "input/mouse.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
@@ -90,6 +92,7 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
 {
     int x = (short)LOWORD(position);
     int y = (short)HIWORD(position);
+    bool hadFocus = tc->focused != 0;
     SetFocus(tc->hwnd);
     if (tc->dragInfo.mouseButtonState != 0 || tc->destroyed)
         return;
@@ -115,7 +118,11 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
 
     RowRegion region = classifyRegion(tc, press.item, contentX, yInRow);
     HeldIndex item(tc, press.item);
-    if (region == REGION_BUTTON) {
+    bool secondClick = pressMayOpenEditor(tc, button, isDouble, keys, hadFocus, press.item, region);
+    if (region == REGION_CHECK_BOX) {
+        if (button == BUTTON_LEFT)
+            toggleCheckByUser(tc, item.index);
+    } else if (region == REGION_BUTTON) {
         pressButton(tc, press, item);
     } else if (region != REGION_TEXT) {
         ApplyCaretSelection(tc, item.index, press.shift);
@@ -125,5 +132,7 @@ void onButtonDown(TreeControl *tc, MouseButton button, int isDouble, WPARAM keys
         sendClick(tc, press, item, REGION_TEXT);
     } else {
         pressText(tc, press, item);
+        if (secondClick && !item.gone)
+            awaitSecondClickEnd(tc, item.index, tc->hitColumn);
     }
 }

@@ -3,6 +3,7 @@
 #include "access/access_events.h"
 #include "frame/memory.h"
 #include "frame/notify.h"
+#include "input/label_edit.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/selection.h"
@@ -30,19 +31,24 @@ int getItemText(const TreeControl *tc, int index, char *buffer)
 
 int setItemText(TreeControl *tc, int index, const char *text)
 {
-    if (!validIndex(tc, index))
+    if (!validIndex(tc, index) || !endLabelEditOfItem(tc, &index))
         return 0;
+    return setCellText(tc, index, tc->textColumn, text);
+}
+
+int setCellText(TreeControl *tc, int index, int column, const char *text)
+{
     char *copy = nullptr;
     if (text) {
         copy = itemTextCopy(tc, text);
         if (!copy)
             return 0;
     }
-    char *&slot = tc->items[index]->texts[tc->textColumn];
+    char *&slot = tc->items[index]->texts[column];
     itemTextFree(tc, slot);
     slot = copy;
     invalidateRows(tc, index, 0);
-    accessItemEvent(tc, tc->textColumn == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
+    accessItemEvent(tc, column == 0 ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, index);
     return 1;
 }
 

@@ -7,6 +7,9 @@
 
 int      getItemText(const TreeControl *tc, int index, char *buffer);
 int      setItemText(TreeControl *tc, int index, const char *text);
+// The text of one cell (a valid item and column), or none for null: 1, or
+// 0 without memory and nothing changed.
+int      setCellText(TreeControl *tc, int index, int column, const char *text);
 int      getItemTextLength(const TreeControl *tc, int index);
 LRESULT  getItemData(const TreeControl *tc, int index);
 int      setItemData(TreeControl *tc, int index, LPARAM data);

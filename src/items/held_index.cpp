@@ -47,6 +47,21 @@ void dropHeldIndexes(TreeControl *tc)
     }
 }
 
+bool findHeldItem(const TreeControl *tc, HeldIndex *held, const TreeItem *item)
+{
+    if (held->gone)
+        return false;
+    if (validIndex(tc, held->index) && tc->items[held->index] == item)
+        return true;
+    for (int i = 0; i < tc->itemCount; ++i) {
+        if (tc->items[i] == item) {
+            held->index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool endChildKeeping(TreeControl *tc, int *index)
 {
     HeldIndex held(tc, *index);

@@ -48,4 +48,9 @@ void dropHeldIndexes(TreeControl *tc);
 // deleted the item meanwhile, else *index names the item again.
 bool endChildKeeping(TreeControl *tc, int *index);
 
+// After a notification: whether the held item, whose record is item, is
+// still there, its index found again when a sort moved it (sorting keeps
+// every record but does not move held indexes).
+bool findHeldItem(const TreeControl *tc, HeldIndex *held, const TreeItem *item);
+
 #endif

@@ -86,6 +86,8 @@ void shiftIndexesForInsertion(TreeControl *tc, int index)
     followInsertion(&tc->anchorIndex, index);
     followInsertion(&tc->downItem, index);
     followInsertion(&tc->pressedButtonItem, index);
+    followInsertion(&tc->labelEdit.item, index);
+    followInsertion(&tc->labelEdit.clickItem, index);
     followInsertion(&tc->hot.item, index);
     if (LONG *target = trackedDragTarget(tc))
         followInsertion(target, index);
@@ -106,6 +108,8 @@ void shiftIndexesForRemoval(TreeControl *tc, int index)
     followRemoval(&tc->anchorIndex, index);
     followRemoval(&tc->downItem, index);
     followRemoval(&tc->pressedButtonItem, index);
+    followRemoval(&tc->labelEdit.item, index);
+    followRemoval(&tc->labelEdit.clickItem, index);
     followRemoval(&tc->hot.item, index);
     if (LONG *target = trackedDragTarget(tc))
         followRemoval(target, index);
@@ -129,6 +133,21 @@ void dropEmptyArray(TreeControl *tc)
     }
 }
 
+// An index of the label editor that follows its item when a stretch of
+// items takes a new order.
+void followNewOrder(const TreeControl *tc, int *stored, int first, TreeItem *const *ordered, int count)
+{
+    if (*stored < first || *stored >= first + count)
+        return;
+    const TreeItem *item = tc->items[*stored];
+    for (int k = 0; k < count; ++k) {
+        if (ordered[k] == item) {
+            *stored = first + k;
+            return;
+        }
+    }
+}
+
 bool roomForOneMore(TreeControl *tc)
 {
     return !(tc->win16Indexes && tc->itemCount >= WIN16_ITEM_LIMIT) && reserveSlot(tc);
@@ -144,6 +163,8 @@ void forgetItemIndexes(TreeControl *tc)
     tc->caretIndex = 0;
     tc->downItem = -1;
     tc->pressedButtonItem = -1;
+    tc->labelEdit.item = -1;
+    tc->labelEdit.clickItem = -1;
     tc->hot.item = -1;
     if (LONG *target = trackedDragTarget(tc))
         *target = -1;
@@ -305,6 +326,14 @@ void freeAllItems(TreeControl *tc)
 
 void storeItemOrder(TreeControl *tc, int first, TreeItem *const *ordered, int count)
 {
+    // A sort ends the edit first: one is open here only when the parent
+    // began it while it was asked to end its child windows, or from the
+    // comparison callback. A second click waiting to open the editor may
+    // be pending too.
+    if (tc->labelEdit.phase != LABEL_EDIT_NONE)
+        followNewOrder(tc, &tc->labelEdit.item, first, ordered, count);
+    if (tc->labelEdit.clickTimer)
+        followNewOrder(tc, &tc->labelEdit.clickItem, first, ordered, count);
     memcpy(&tc->items[first], ordered, sizeof(TreeItem *) * (size_t)count);
     rowsItemsMoved(tc, first, first + count - 1);
     levelsChangedFrom(tc, first);

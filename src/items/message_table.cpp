@@ -2,6 +2,8 @@
 
 #include "access/access_events.h"
 #include "automation/automation_events.h"
+#include "input/label_edit.h"
+#include "items/check_state.h"
 #include "items/columns.h"
 #include "items/contents.h"
 #include "items/extended_style.h"
@@ -31,7 +33,7 @@ const char *textArgument(LPARAM value)
 
 bool isTreeMessage(UINT message)
 {
-    if (message < BRXM_ADDITEM || message > BRXM_FINDTEXT)
+    if (message < BRXM_ADDITEM || message > BRXM_GETEDITCONTROL)
         return false;
     switch (message) {
     case WM_USER + 6:  case WM_USER + 8:  case WM_USER + 10: case WM_USER + 12:
@@ -160,6 +162,13 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
 
     // Searching
     case BRXM_FINDTEXT:       return findText(tc, index32(wParam), textArgument(lParam));
+
+    // Check boxes and label editing
+    case BRXM_SETCHECK:       return setCheckMessage(tc, index32(wParam), lParam);
+    case BRXM_GETCHECK:       return getCheckMessage(tc, index32(wParam));
+    case BRXM_EDITLABEL:      return (LRESULT)beginLabelEdit(tc, index32(wParam), (int)(LONG)lParam);
+    case BRXM_ENDEDITLABEL:   return endEditLabelMessage(tc, wParam);
+    case BRXM_GETEDITCONTROL: return (LRESULT)editControl(tc);
 
     default:
         return defaultWindowProc(tc, message, wParam, lParam);

@@ -1,4 +1,4 @@
-// The custom messages WM_USER+5 to WM_USER+105: one table from each number
+// The custom messages WM_USER+5 to WM_USER+115: one table from each number
 // to the operation that handles it.
 #ifndef BRXTREE_MESSAGE_TABLE_H
 #define BRXTREE_MESSAGE_TABLE_H

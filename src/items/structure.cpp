@@ -3,6 +3,7 @@
 #include "access/access_events.h"
 #include "automation/automation_events.h"
 #include "frame/notify.h"
+#include "input/label_edit.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
 #include "items/level_search.h"
@@ -120,6 +121,7 @@ int deleteItem(TreeControl *tc, int index)
     int caret = tc->caretIndex, countBefore = tc->itemCount;
     HeldIndex item(tc, index, WhenGone::NEXT_ITEM);
     AutomationRemoval removal = automationRemovalBegins(tc, index);
+    labelEditItemGoing(tc, index, withSubtree);
     // The parent may delete it itself, with its subtree, while it is asked
     // to end its child windows; otherwise the descendants follow up to
     // where it was.
@@ -306,6 +308,7 @@ int enableItem(TreeControl *tc, int index, int enable)
 
 void resetContent(TreeControl *tc)
 {
+    labelEditAllItemsGoing(tc);
     endChildBeforeChange(tc);
     freeAllItems(tc);
     forgetItemIndexes(tc);

@@ -3,6 +3,8 @@
 #include "paint/geometry.h"
 
 #include "frame/notify.h"
+#include "items/extended_style.h"
+#include "paint/check_box.h"
 #include "paint/dpi.h"
 #include "paint/themed_parts.h"
 
@@ -95,9 +97,19 @@ int indentStep(const TreeControl *tc)
     return tc->showLabelBitmaps ? tc->labelBitmapInfo.bmWidth / 2 : tc->indentWidth;
 }
 
+int checkBoxLeft(const TreeControl *tc, int level)
+{
+    return treeOrigin(tc) + level * indentStep(tc);
+}
+
+int checkBoxSpan(const TreeControl *tc)
+{
+    return hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES) ? checkBoxSize(tc) + tc->gap : 0;
+}
+
 int textStart(const TreeControl *tc, int level)
 {
-    return treeOrigin(tc) + level * indentStep(tc) + labelBitmapSpan(tc);
+    return checkBoxLeft(tc, level) + checkBoxSpan(tc) + labelBitmapSpan(tc);
 }
 
 int columnLeft(const TreeControl *tc, int column, int level)
@@ -120,6 +132,8 @@ int columnRight(const TreeControl *tc, int column, int level)
 
 void recalcRowHeight(TreeControl *tc)
 {
+    if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+        measureCheckBox(tc);
     int h = tc->fontMetrics.tmHeight * tc->linesPerItem;
     if (tc->threeDLook)
         h += 2 * FRAME_3D_LINES * lineWidth(tc);
@@ -131,6 +145,8 @@ void recalcRowHeight(TreeControl *tc)
         h = maxOf(h, tc->labelBitmapInfo.bmHeight);
     if (tc->showButtons || tc->showRootButtons)
         h = maxOf(h, buttonHeight(tc));
+    if (checkBoxSpan(tc) > 0)
+        h = maxOf(h, checkBoxSize(tc));
     if (tc->rowSeparators && !tc->threeDLook)
         h += lineWidth(tc);
     // Every division by the row height needs at least one pixel.

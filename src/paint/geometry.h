@@ -20,6 +20,11 @@ int  rootButtonSpan(const TreeControl *tc);
 int  labelBitmapSpan(const TreeControl *tc);
 int  treeOrigin(const TreeControl *tc);
 int  indentStep(const TreeControl *tc);
+// The check box under BRXTREE_EX_CHECKBOXES: it starts where the row's
+// level puts the item, before the label bitmap, and its span (the box and
+// a gap) is 0 without the style.
+int  checkBoxLeft(const TreeControl *tc, int level);
+int  checkBoxSpan(const TreeControl *tc);
 int  textStart(const TreeControl *tc, int level);
 
 // Cell extents of a column for an item of the given level (-1: title row).

@@ -3,8 +3,10 @@
 #include <string.h>
 
 #include "frame/callouts.h"
+#include "items/check_state.h"
 #include "items/extended_style.h"
 #include "items/item_array.h"
+#include "paint/check_box.h"
 #include "paint/dpi.h"
 #include "paint/gdi_objects.h"
 #include "paint/geometry.h"
@@ -205,11 +207,13 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
         drawExpandButton(tc, lines, R.left + tc->gap + itemBitmapSpan(tc) + stateBitmapSpan(tc));
     if (tc->showLines)
         drawTreeLines(tc, lines, path);
+    if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+        drawCheckBox(tc, dc, R.left + checkBoxLeft(tc, level), R.top, itemCheckState(tc, index), info.enabled);
     // The label bitmap follows the item's own enabled state, so a disabled
     // item's label is embossed even in an enabled window.
     if (tc->showLabelBitmaps && info.labelBitmap)
         drawTransparentBitmap(scratch1, scratch2, dc, info.labelBitmap, 0, tc->labelBitmapInfo.bmWidth,
-                              R.left + treeOrigin(tc) + level * indentStep(tc),
+                              R.left + checkBoxLeft(tc, level) + checkBoxSpan(tc),
                               centredTop(tc, R, tc->labelBitmapInfo), tc->labelBitmapInfo, info.treeBackColor,
                               info.enabled, emboss);
 

@@ -41,6 +41,19 @@ int brxtreeHeaderCheck(HWND tree)
     return (int)addAndExpand(tree, "item") + (int)drag->dragTargetItem;
 }
 
+/* A parent's answer to the WM_NOTIFY codes: accepts an edited text that
+ * is not empty. */
+LRESULT brxtreeItemNotifyCheck(LPARAM lParam)
+{
+    const BRXNMITEM *record = BRXTREE_NMITEM(lParam);
+    const BRXNMITEMW *wide = BRXTREE_NMITEMW(lParam);
+    if (!BRXTREE_ISITEMCODE(record->hdr.code))
+        return 0;
+    if (record->hdr.code == BRXN_CHECKCHANGING)
+        return record->newState == BRXCHECK_MIXED;
+    return record->hdr.code == BRXN_ENDLABELEDIT && wide->text && wide->textMax > 1;
+}
+
 /* Every message macro, with its result in a variable of the type the
  * message defines: a macro whose casts are wrong fails this C89 build. */
 int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
@@ -61,6 +74,7 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     HFONT titleFont;
     const RECT *cell;
     TreeDragInfo *drag;
+    HWND editor;
     DWORD style;
     DWORD mark;
 
@@ -168,6 +182,13 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     yes = BrxTree_SortChildren(tree, -1, compareTexts) && yes;
     drag = BrxTree_GetDragInfo(tree);
 
+    total += (int)BrxTree_SetExtendedStyle(tree, 0, BRXTREE_EX_CHECKBOXES | BRXTREE_EX_EDITLABELS);
+    total += (int)BrxTree_GetExtendedStyle(tree);
+    yes = BrxTree_SetCheck(tree, 0, BRXCHECK_MIXED) && yes;
+    total += BrxTree_GetCheck(tree, 0);
+    editor = BrxTree_EditLabel(tree, 0, 0);
+    yes = BrxTree_EndEditLabel(tree, TRUE) && yes;
+    editor = BrxTree_GetEditControl(tree) ? editor : 0;
     style = BrxTree_SetExtendedStyle(tree, BRXTREE_EX_ELLIPSIS | BRXTREE_EX_INFOTIPS, BRXTREE_EX_ELLIPSIS);
     style |= BrxTree_GetExtendedStyle(tree);
     yes = BrxTree_SetSortMark(tree, 0, BRXSORTMARK_DESCENDING) && yes;
@@ -178,7 +199,7 @@ int brxtreeMacroCheck(HWND tree, HBITMAP bitmap, HFONT font)
     total += BRXTREE_ISCLICKCODE(BRXN_RDBLCLKTEXT) + BRXTREE_CLICKBUTTON(BRXN_RDBLCLKTEXT)
            + BRXTREE_CLICKISDOUBLE(BRXN_RDBLCLKTEXT) + BRXTREE_CLICKREGION(BRXN_RDBLCLKTEXT)
            + BRXTREE_CLICKCODE(BRXBUTTON_RIGHT, 1, BRXREGION_TEXT);
-    return total + yes + (cell != 0) + (titleFont != 0) + (drag != 0) + (controlColumns != 0)
+    return total + yes + (cell != 0) + (titleFont != 0) + (drag != 0) + (controlColumns != 0) + (editor != 0)
          + (BRXTREE_NOTIFYHWND((LPARAM)tree) == tree);
 }
 

@@ -89,4 +89,24 @@ TEST_F(WideWrapperTest, DecodesNotificationsAsWideTrees)
     EXPECT_FALSE(brxtree::DecodeNotificationW(MAKEWPARAM(1, 0), (LPARAM)parent.hwnd()).has_value());
 }
 
+TEST_F(WideWrapperTest, DecodesItemNotificationsWithWideTexts)
+{
+    createWide();
+    brxtree::TreeW t = wrapped();
+    t.AddItem(L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    std::vector<std::wstring> seen;
+    parent.onItemNotification = [&](const ItemNotification &, BRXNMITEM *record) -> LRESULT {
+        std::optional<brxtree::ItemNotificationW> n = brxtree::DecodeItemNotificationW((LPARAM)record);
+        EXPECT_TRUE(n.has_value());
+        if (n)
+            seen.push_back(n->Text().value_or(L"<none>"));
+        return 0;
+    };
+    SetFocus(tree);
+    ASSERT_NE(t.EditLabel(0), nullptr);
+    EXPECT_TRUE(t.EndEditLabel(true));
+    parent.onItemNotification = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1", L"<none>"}));
+}
+
 }  // namespace

@@ -240,6 +240,56 @@ TEST_F(WrapperTest, FindTextAnswersAnItemOrNone)
     EXPECT_EQ(t.FindText(-1, "gamma"), std::nullopt);
 }
 
+// The check and edit methods, and the WM_NOTIFY records decoded inside
+// the notifications, where the parent may change the edited text.
+TEST_F(WrapperTest, CheckAndLabelEditMethodsAndTheirNotifications)
+{
+    brxtree::Tree t = wrapped();
+    t.AddItem("first");
+    t.AddItem("second");
+    t.SetItemData(1, 42);
+    EXPECT_TRUE(t.SetCheck(1, BRXCHECK_MIXED));
+    EXPECT_FALSE(t.SetCheck(1, 3));
+    EXPECT_FALSE(t.SetCheck(2, BRXCHECK_CHECKED));
+    EXPECT_EQ(t.GetCheck(1), BRXCHECK_MIXED);
+    EXPECT_EQ(t.GetCheck(2), std::nullopt);
+
+    std::vector<std::string> seen;
+    parent.onItemNotification = [&](const ItemNotification &, BRXNMITEM *record) -> LRESULT {
+        std::optional<brxtree::ItemNotification> n = brxtree::DecodeItemNotification((LPARAM)record);
+        EXPECT_TRUE(n.has_value());
+        if (!n)
+            return 0;
+        EXPECT_EQ(n->control.hwnd(), tree);
+        EXPECT_EQ(n->Item(), 1);
+        EXPECT_EQ(n->Column(), 0);
+        EXPECT_EQ(n->record->itemData, 42);
+        seen.push_back(n->Text().value_or("<none>"));
+        if (n->code == BRXN_ENDLABELEDIT)
+            lstrcpynA(n->record->text, "by the parent", n->record->textMax);
+        return n->code == BRXN_ENDLABELEDIT ? 1 : 0;
+    };
+    SetFocus(tree);
+    HWND editor = t.EditLabel(1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(t.GetEditControl(), editor);
+    SetWindowTextA(editor, "typed, and longer than what the parent puts");
+    EXPECT_TRUE(t.EndEditLabel());
+    EXPECT_FALSE(t.EndEditLabel(true));
+    EXPECT_EQ(t.GetEditControl(), nullptr);
+    parent.onItemNotification = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"second", "typed, and longer than what the parent puts"}));
+    EXPECT_EQ(t.GetText(1), "by the parent");
+
+    // Records that are not the control's.
+    NMHDR other = {tree, TREE_ID, 0U - 2U};   // a click code of the common controls
+    EXPECT_FALSE(brxtree::DecodeItemNotification((LPARAM)&other).has_value());
+    BRXNMITEM foreign = {};
+    foreign.hdr = {parent.hwnd(), 1, BRXN_CHECKCHANGED};
+    EXPECT_FALSE(brxtree::DecodeItemNotification((LPARAM)&foreign).has_value());
+    EXPECT_FALSE(brxtree::DecodeItemNotification(0).has_value());
+}
+
 TEST_F(WrapperTest, ColumnsWithTheirTitlesInOneCall)
 {
     brxtree::Tree t = wrapped();

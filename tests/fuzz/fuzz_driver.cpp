@@ -185,6 +185,9 @@ std::string Run::makeControl()
         return makeControl();
     }
     parent.watch(tree);
+    // Check boxes and label editing on now and then from the start.
+    if (rng.percent(40))
+        SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, rng.below(0x80));
     std::string problem = checkInvariants(tree);
     return problem.empty() ? "" : "a new control: " + problem;
 }

@@ -1,5 +1,7 @@
 #include "hostile_parent.h"
 
+#include <string.h>
+
 #include "brxtree.h"
 #include "fuzz_callbacks.h"
 #include "fuzz_text.h"
@@ -43,6 +45,7 @@ HostileParent::~HostileParent()
 void HostileParent::beginStep()
 {
     reactionsThisStep = 0;
+    answeredWithChange = false;
     stepCodes.clear();
 }
 
@@ -85,13 +88,19 @@ LRESULT HostileParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return (LRESULT)objects.brush(rng);
     // What the control passes on from its child windows, with arguments
     // that are not the records these messages normally carry.
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+        const NMHDR *header = (const NMHDR *)lParam;
+        if (!tree || !header || IsBadReadPtr(header, sizeof(NMHDR)))
+            return 0;
+        // The control's own records of check boxes and label edits.
+        if (header->hwndFrom == tree && BRXTREE_ISITEMCODE(header->code))
+            return itemNotification((BRXNMITEM *)lParam);
         // The drawing notifications of a control's tooltip come to the
         // top-level window: the parent acts on the control in them too.
-        if (tree && lParam && !IsBadReadPtr((const void *)lParam, sizeof(NMHDR)) &&
-            isTooltipWindow(((const NMHDR *)lParam)->hwndFrom))
+        if (isTooltipWindow(header->hwndFrom))
             onNotification(-1);
         return 0;
+    }
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
@@ -116,6 +125,40 @@ LRESULT HostileParent::keyAnswer()
     }
 }
 
+LRESULT HostileParent::itemNotification(BRXNMITEM *record)
+{
+    UINT code = record->hdr.code;
+    onNotification((int)code);
+    if (!tree)
+        return 0;
+    if (code == BRXN_CHECKCHANGING || code == BRXN_BEGINLABELEDIT)
+        return rng.percent(20) ? 1 : 0;
+    if (code != BRXN_ENDLABELEDIT || !record->text || !rng.percent(70))
+        return 0;
+    // The text accepted: now and then one the parent writes over the
+    // edited one (of the random texts' units), filling the buffer, with or
+    // without its own terminator before the end.
+    if (rng.percent(25) && record->textMax > 0) {
+        size_t unit = textUnit(tree);
+        ControlText written(tree, messages.text());
+        const char *source = (const char *)written.argument();
+        size_t units = written.length();
+        int end = rng.percent(80) ? (int)rng.below((uint32_t)record->textMax) : record->textMax;
+        for (int k = 0; k < record->textMax; ++k) {
+            size_t from = units ? (size_t)k % units : 0;
+            char *to = record->text + (size_t)k * unit;
+            if (k == end || !units)
+                memset(to, 0, unit);
+            else
+                memcpy(to, source + from * unit, unit);
+        }
+    }
+    // An accepted text changes the cell: the step's own checks of the
+    // texts no longer hold.
+    answeredWithChange = true;
+    return 1;
+}
+
 void HostileParent::onNotification(int code)
 {
     ++notifications;
@@ -134,7 +177,7 @@ void HostileParent::react()
     HWND control = tree;
     LRESULT count = countOf(control);
     auto anyItem = [&] { return (WPARAM)(count > 0 ? rng.below((uint32_t)count) : 0); };
-    switch (rng.below(15)) {
+    switch (rng.below(19)) {
     case 0:
         SendMessageA(control, BRXM_DELETEITEM, anyItem(), 0);
         break;
@@ -204,6 +247,19 @@ void HostileParent::react()
         break;
     case 13:
         setTreeStyleBits(control, (LONG)rng.below(0x20));
+        break;
+    case 14:
+        SendMessageA(control, BRXM_EDITLABEL, anyItem(), rng.below(3));
+        break;
+    case 15:
+        SendMessageA(control, BRXM_ENDEDITLABEL, rng.below(2), 0);
+        break;
+    case 16:
+        SendMessageA(control, BRXM_SETCHECK, anyItem(), rng.below(4));
+        break;
+    case 17:
+        if (HWND editor = (HWND)SendMessageA(control, BRXM_GETEDITCONTROL, 0, 0))
+            DestroyWindow(editor);
         break;
     default:
         if (rng.percent(10)) {

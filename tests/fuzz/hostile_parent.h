@@ -1,9 +1,10 @@
 // The parent window of the fuzzed control. It answers notifications the
 // way a careless application might: by changing the control from inside
 // them (inserting, deleting, emptying, sorting, selecting, expanding,
-// setting levels and columns, sending any message of the table, taking
-// the focus or the capture) or by destroying it; and it answers
-// WM_VKEYTOITEM and WM_CTLCOLORLISTBOX at random.
+// setting levels and columns, sending any message of the table, opening
+// and ending label edits, taking the focus or the capture) or by
+// destroying it; and it answers WM_VKEYTOITEM, WM_CTLCOLORLISTBOX and the
+// WM_NOTIFY records (refusals, accepted and rewritten texts) at random.
 #ifndef BRXTREE_FUZZ_HOSTILE_PARENT_H
 #define BRXTREE_FUZZ_HOSTILE_PARENT_H
 
@@ -32,8 +33,9 @@ public:
     // parent a fresh budget of reactions.
     void beginStep();
 
-    // What happened during the step.
-    bool acted() const { return reactionsThisStep > 0; }
+    // What happened during the step: the parent changed the control, or
+    // accepted an edited text.
+    bool acted() const { return reactionsThisStep > 0 || answeredWithChange; }
     const std::vector<int> &codes() const { return stepCodes; }
 
     // Figures of the whole run.
@@ -46,6 +48,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // A notification code, or -1 for WM_VKEYTOITEM.
     void onNotification(int code);
+    // WM_NOTIFY of the control: the code as above, and an answer.
+    LRESULT itemNotification(BRXNMITEM *record);
     void react();
     LRESULT keyAnswer();
 
@@ -56,6 +60,7 @@ private:
     HWND tree = nullptr;
     int depth = 0;
     int reactionsThisStep = 0;
+    bool answeredWithChange = false;
     std::vector<int> stepCodes;
 };
 

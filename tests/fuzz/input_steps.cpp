@@ -152,7 +152,7 @@ FuzzStep MessageGenerator::keyInput(HWND tree)
         return characterInput(tree);
     static const WPARAM keys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_END, VK_HOME,
                                   VK_RETURN, VK_ESCAPE, VK_ADD, VK_SUBTRACT, VK_TAB, VK_SPACE, VK_BACK,
-                                  VK_LEFT, VK_RIGHT};
+                                  VK_LEFT, VK_RIGHT, VK_F2};
     WPARAM key = rng.percent(90) ? rng.pick(keys) : rng.below(256);
     bool ctrl = rng.percent(30), shift = rng.percent(30);
     // Now and then with the tree keys of the extended style turned on or off.
@@ -171,6 +171,72 @@ FuzzStep MessageGenerator::keyInput(HWND tree)
         return SendMessageA(tree, WM_KEYDOWN, key, 1);
     };
     return step;
+}
+
+// The user at the label editor: when none is open, F2 or a message opens
+// one; then typing, Enter, Escape, Tab, a new text, the focus going
+// elsewhere, or the window hidden or destroyed.
+FuzzStep MessageGenerator::editorInput(HWND tree, HWND parent)
+{
+    HWND editor = (HWND)SendMessageA(tree, BRXM_GETEDITCONTROL, 0, 0);
+    FuzzStep step;
+    if (!editor) {
+        ControlFacts facts = ControlFacts::read(tree);
+        if (rng.percent(30)) {
+            step.description = "F2 with label editing on";
+            step.run = [=] {
+                SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_EDITLABELS, BRXTREE_EX_EDITLABELS);
+                SetFocus(tree);
+                return SendMessageA(tree, WM_KEYDOWN, VK_F2, 1);
+            };
+            return step;
+        }
+        int item = facts.count > 0 ? (int)rng.below((uint32_t)facts.count) : 0;
+        int column = (int)rng.below((uint32_t)facts.columns);
+        step = plainMessage(tree, BRXM_EDITLABEL, (WPARAM)item, (LPARAM)column);
+        return step;
+    }
+    switch (rng.below(8)) {
+    case 0:
+    case 1: {
+        WPARAM key = rng.oneOf<WPARAM>({VK_RETURN, VK_ESCAPE, VK_TAB, VK_LEFT, VK_BACK});
+        step.description = "editor " + messageName(WM_KEYDOWN) + "(" + hexNumber(key) + ")";
+        step.run = [=] { return SendMessageA(editor, WM_KEYDOWN, key, 1); };
+        return step;
+    }
+    case 2:
+    case 3: {
+        WPARAM character = rng.percent(90) ? (WPARAM)rng.between(32, 126)
+                           : rng.percent(50)  ? (WPARAM)rng.below(32)
+                                              : (WPARAM)(unsigned char)highByte(rng);
+        step.description = "editor " + messageName(WM_CHAR) + "(" + hexNumber(character) + ")";
+        step.run = [=] { return SendMessageA(editor, WM_CHAR, character, 1); };
+        return step;
+    }
+    case 4: {
+        auto text = std::make_shared<ControlText>(tree, this->text());
+        step.keep.push_back(text);
+        bool wide = isWideControl(tree);
+        step.description = "editor text of " + std::to_string(text->length()) + " units";
+        step.run = [=] {
+            return (LRESULT)(wide ? SetWindowTextW(editor, (LPCWSTR)text->argument())
+                                  : SetWindowTextA(editor, (LPCSTR)text->argument()));
+        };
+        return step;
+    }
+    case 5:
+        step.description = "focus from the editor to the parent";
+        step.run = [=] { return (LRESULT)SetFocus(parent); };
+        return step;
+    case 6:
+        step.description = "editor destroyed";
+        step.run = [=] { return (LRESULT)DestroyWindow(editor); };
+        return step;
+    default:
+        step.description = "editor hidden";
+        step.run = [=] { return (LRESULT)ShowWindow(editor, SW_HIDE); };
+        return step;
+    }
 }
 
 // A typed character as the message loop hands it over, in the control's
@@ -358,8 +424,10 @@ FuzzStep MessageGenerator::next(HWND tree, HWND parent)
         return mouseInput(tree);
     if (kind < 68)
         return pointerRest(tree);
-    if (kind < 77)
+    if (kind < 74)
         return keyInput(tree);
+    if (kind < 77)
+        return editorInput(tree, parent);
     if (kind < 82)
         return scrollInput(tree);
     if (kind < 89)

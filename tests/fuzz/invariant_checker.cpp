@@ -38,6 +38,7 @@ std::vector<ItemFacts> readItems(HWND tree, int count, std::string *problem)
         item.expanded = ask(tree, BRXM_ISEXPANDED, (WPARAM)i) == 1;
         item.selected = (int)ask(tree, BRXM_GETSEL, (WPARAM)i);
         LRESULT enabled = ask(tree, BRXM_ISITEMENABLED, (WPARAM)i);
+        LRESULT check = ask(tree, BRXM_GETCHECK, (WPARAM)i);
         if (item.level < 0 || item.level > 64)
             *problem = "item " + number(i) + " has level " + number(item.level);
         else if (item.level == 0 && !item.shown)
@@ -46,6 +47,8 @@ std::vector<ItemFacts> readItems(HWND tree, int count, std::string *problem)
             *problem = "BRXM_GETSEL of item " + number(i) + " is " + number(item.selected);
         else if (enabled != 0 && enabled != 1)
             *problem = "BRXM_ISITEMENABLED of item " + number(i) + " is " + number(enabled);
+        else if (check < 0 || check > 2)
+            *problem = "BRXM_GETCHECK of item " + number(i) + " is " + number(check);
     }
     return items;
 }
@@ -218,6 +221,9 @@ std::string checkInvariants(HWND tree)
         problem = "BRXM_GETHORIZONTALPOS is negative";
     if (problem.empty() && !ask(tree, BRXM_GETDRAGINFO))
         problem = "BRXM_GETDRAGINFO gives no record";
+    HWND editor = (HWND)ask(tree, BRXM_GETEDITCONTROL);
+    if (problem.empty() && editor && (!IsWindow(editor) || GetParent(editor) != tree))
+        problem = "BRXM_GETEDITCONTROL gives a window that is not the control's child";
     return problem;
 }
 

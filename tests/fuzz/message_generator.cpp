@@ -79,6 +79,15 @@ ControlFacts ControlFacts::read(HWND tree)
     return facts;
 }
 
+char highByte(FuzzRandom &rng)
+{
+    // Wine's 64-bit EDIT class crashes on U+02DC at the start of a text
+    // or after some characters, and the label editor hands item texts to
+    // an EDIT: byte 0x98 (that character in code page 1252) is left out.
+    int byte = rng.between(128, 254);
+    return (char)(byte >= 0x98 ? byte + 1 : byte);
+}
+
 std::string MessageGenerator::text()
 {
     int size;
@@ -94,7 +103,7 @@ std::string MessageGenerator::text()
         if (kind == 0)
             c = (char)rng.between(1, 31);   // tabs, line breaks and the other control characters
         else if (kind == 1)
-            c = (char)rng.between(128, 255);
+            c = highByte(rng);
         else
             c = (char)rng.between(32, 126);
     }
@@ -578,6 +587,57 @@ FuzzStep MessageGenerator::treeMessage(HWND tree)
             return "";
         };
         break;
+    }
+    case BRXM_SETCHECK: {
+        int i = index(count);
+        LPARAM state = rng.percent(85) ? (LPARAM)rng.below(3) : (LPARAM)rng.oneOf<int>({3, -1, (int)rng.next()});
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)i, state);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            bool valid = i >= 0 && i < count && state >= 0 && state <= 2;
+            if (parentActed)
+                return result == 0 || result == 1 ? "" : "BRXM_SETCHECK returned other than 1 or 0";
+            if (result != (valid ? 1 : 0))
+                return "BRXM_SETCHECK returned " + std::to_string((long long)result) + " for state " +
+                       std::to_string((long long)state);
+            if (valid && sendTo(tree, BRXM_GETCHECK, (WPARAM)i, 0) != state)
+                return "the check state set reads back otherwise";
+            return "";
+        };
+        return step;
+    }
+    case BRXM_GETCHECK: {
+        int i = index(count);
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)i, lParam);
+        step.verify = [=](LRESULT result, bool) -> std::string {
+            bool valid = i >= 0 && i < count;
+            if (valid ? (result < 0 || result > 2) : result != -1)
+                return "BRXM_GETCHECK of item " + std::to_string(i) + " is " + std::to_string((long long)result);
+            return "";
+        };
+        return step;
+    }
+    case BRXM_EDITLABEL: {
+        step = plainMessage(tree, message, (WPARAM)(LONG_PTR)index(count), (LPARAM)column(facts.columns));
+        step.mayFailForMemory = true;
+        step.failureResult = 0;
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            HWND window = (HWND)result;
+            if (window && !parentActed && (HWND)sendTo(tree, BRXM_GETEDITCONTROL, 0, 0) != window)
+                return "BRXM_EDITLABEL returned a window that is not the edit control";
+            return "";
+        };
+        return step;
+    }
+    case BRXM_ENDEDITLABEL: {
+        step = plainMessage(tree, message, flag(), lParam);
+        step.verify = [=](LRESULT result, bool parentActed) -> std::string {
+            if (result != 0 && result != 1)
+                return "BRXM_ENDEDITLABEL returned " + std::to_string((long long)result);
+            if (result == 1 && !parentActed && sendTo(tree, BRXM_GETEDITCONTROL, 0, 0) != 0)
+                return "an edit ended by BRXM_ENDEDITLABEL is still open";
+            return "";
+        };
+        return step;
     }
     default:
         break;

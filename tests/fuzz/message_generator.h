@@ -25,7 +25,7 @@
 // message added to the header is added here, with its arguments in
 // treeMessage and its name in fuzz_names.cpp.
 const UINT FUZZ_FIRST_MESSAGE = BRXM_ADDITEM;
-const UINT FUZZ_LAST_MESSAGE = BRXM_FINDTEXT;
+const UINT FUZZ_LAST_MESSAGE = BRXM_GETEDITCONTROL;
 
 // The extended-style bits BRXM_SETEXTENDEDSTYLE mostly sets and clears
 // (0 .. this mask); the test checks that every BRXTREE_EX_ bit of the
@@ -72,6 +72,7 @@ private:
     FuzzStep mouseInput(HWND tree);
     FuzzStep pointerRest(HWND tree);
     FuzzStep keyInput(HWND tree);
+    FuzzStep editorInput(HWND tree, HWND parent);
     FuzzStep scrollInput(HWND tree);
     FuzzStep wheelInput(HWND tree);
     FuzzStep characterInput(HWND tree);
@@ -95,6 +96,10 @@ private:
 
 // Calls of the accessibility object and of the automation provider that
 // the steps made so far.
+// A byte above 127 of the random texts.
+char highByte(FuzzRandom &rng);
+
+// Calls of the accessibility object that the steps made so far.
 long fuzzAccessClientCalls();
 long fuzzAutomationClientCalls();
 

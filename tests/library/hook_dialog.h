@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "brxtree.h"
@@ -47,7 +48,11 @@ public:
     HWND secondEdit = nullptr;
     HWND button = nullptr;
 
+    // The tree's codes, its WM_NOTIFY codes among them; the texts that
+    // BRXN_ENDLABELEDIT carried, "<none>" for a cancelled edit. The
+    // dialog accepts every edited text.
     std::vector<int> codes;
+    std::vector<std::string> editedTexts;
     std::vector<UINT> treeButtonDowns;
     HWND focusAtEnd = nullptr;
     bool editAliveAtEnd = false;
@@ -119,6 +124,17 @@ private:
             if (wParam == SAFETY_TIMER)
                 self->finish(ENDED_BY_TIMER);
             return TRUE;
+        case WM_NOTIFY: {
+            const BRXNMITEM *record = (const BRXNMITEM *)lParam;
+            if (!self || !record || record->hdr.hwndFrom != self->tree)
+                return FALSE;
+            self->codes.push_back((int)record->hdr.code);
+            if (record->hdr.code == BRXN_ENDLABELEDIT) {
+                self->editedTexts.push_back(record->text ? record->text : "<none>");
+                SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 1);
+            }
+            return TRUE;
+        }
         case WM_COMMAND:
             if (self && (HWND)lParam == self->tree) {
                 int code = HIWORD(wParam);

@@ -308,6 +308,10 @@ private:
             state |= send(BRXM_ISEXPANDED, (WPARAM)index) ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
         if (!send(BRXM_ISITEMENABLED, (WPARAM)index) || !IsWindowEnabled(tree))
             state |= STATE_SYSTEM_UNAVAILABLE;
+        if (send(BRXM_GETEXTENDEDSTYLE) & BRXTREE_EX_CHECKBOXES) {
+            LRESULT check = send(BRXM_GETCHECK, (WPARAM)index);
+            state |= check == BRXCHECK_CHECKED ? STATE_SYSTEM_CHECKED : check == BRXCHECK_MIXED ? STATE_SYSTEM_MIXED : 0;
+        }
         RECT row;
         if (!send(BRXM_ISITEMSHOWN, (WPARAM)index))
             state |= STATE_SYSTEM_INVISIBLE;

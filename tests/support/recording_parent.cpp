@@ -49,10 +49,48 @@ std::vector<int> RecordingParent::codes() const
 void RecordingParent::clear()
 {
     received.clear();
+    items.clear();
     other.clear();
     vkeyRequests.clear();
     charRequests.clear();
     ctlColorRequests = 0;
+}
+
+namespace {
+
+// A WM_NOTIFY of a tree control with its record, not one passed on from a
+// child window with whatever it carries.
+BRXNMITEM *itemRecordOf(LPARAM lParam)
+{
+    const NMHDR *header = (const NMHDR *)lParam;
+    if (!header || IsBadReadPtr(header, sizeof(BRXNMITEM)) || !BRXTREE_ISITEMCODE(header->code) ||
+        !IsWindow(header->hwndFrom) || !GetPropA(header->hwndFrom, BRXTREE_PROPERTY))
+        return nullptr;
+    return (BRXNMITEM *)lParam;
+}
+
+}  // namespace
+
+LRESULT RecordingParent::itemNotification(BRXNMITEM *record)
+{
+    ItemNotification n = {};
+    n.code = record->hdr.code;
+    n.from = record->hdr.hwndFrom;
+    n.id = record->hdr.idFrom;
+    n.item = record->item;
+    n.column = record->column;
+    n.oldState = record->oldState;
+    n.newState = record->newState;
+    n.itemData = record->itemData;
+    n.hasText = record->text != nullptr;
+    n.textMax = record->textMax;
+    if (record->text && IsWindowUnicode(n.from))
+        n.wideText = (const wchar_t *)(const void *)record->text;
+    else if (record->text)
+        n.text = record->text;
+    items.push_back(n);
+    received.push_back({(int)record->hdr.idFrom, (int)n.code, n.from});
+    return onItemNotification ? onItemNotification(n, record) : itemAnswer;
 }
 
 LRESULT CALLBACK RecordingParent::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -69,6 +107,10 @@ LRESULT CALLBACK RecordingParent::windowProc(HWND hwnd, UINT message, WPARAM wPa
 
 LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NOTIFY) {
+        if (BRXNMITEM *record = itemRecordOf(lParam))
+            return itemNotification(record);
+    }
     switch (message) {
     case WM_COMMAND:
         if (lParam) {

@@ -8,12 +8,32 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "brxtree.h"
 
 struct Notification {
     int  id;
     int  code;
     HWND control;
+};
+
+// A WM_NOTIFY record of a tree control (BRXNMITEM), copied when it came.
+// Its code is also recorded among the notification codes, in order.
+struct ItemNotification {
+    UINT code;
+    HWND from;
+    UINT_PTR id;
+    int item;
+    int column;
+    int oldState;
+    int newState;
+    LPARAM itemData;
+    bool hasText;
+    std::string text;      // an ANSI control's text
+    std::wstring wideText; // a wide control's text
+    int textMax;
 };
 
 struct ReceivedMessage {
@@ -44,6 +64,13 @@ public:
     // Runs inside WM_COMMAND for each notification, after it was recorded.
     std::function<void(const Notification &)> onNotification;
 
+    // The WM_NOTIFY records of tree controls, in order, and the answer to
+    // each: itemAnswer, or what onItemNotification returns when it is set
+    // (it may change the record's text in place).
+    const std::vector<ItemNotification> &itemNotifications() const { return items; }
+    LRESULT itemAnswer = 0;
+    std::function<LRESULT(const ItemNotification &, BRXNMITEM *)> onItemNotification;
+
     // WM_CTLCOLORLISTBOX: when set, the answer brush, after setting the
     // device context's text and background colours.
     HBRUSH   ctlColorBrush = nullptr;
@@ -73,7 +100,10 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window = nullptr;
+    LRESULT itemNotification(BRXNMITEM *record);
+
     std::vector<Notification> received;
+    std::vector<ItemNotification> items;
     std::vector<ReceivedMessage> other;
 };
 

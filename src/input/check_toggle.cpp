@@ -1,6 +1,7 @@
 #include "input/check_toggle.h"
 
 #include "frame/item_notify.h"
+#include "input/type_ahead.h"
 #include "items/check_state.h"
 #include "items/extended_style.h"
 #include "items/held_index.h"
@@ -47,6 +48,8 @@ bool toggleChecksByKey(TreeControl *tc, WPARAM key)
 {
     if (key != VK_SPACE || !hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
         return false;
+    if (typeAheadTakesSpace(tc))
+        return true;
     if (!validIndex(tc, tc->caretIndex))
         return true;
     HeldIndex caret(tc, tc->caretIndex);

@@ -12,7 +12,8 @@
 // user, such as an assistive technology's).
 void toggleCheckByUser(TreeControl *tc, int item);
 
-// The Space key: true when the control acted on it (the style is on).
+// The Space key: true when the control acted on it (the style is on),
+// which includes leaving it to a type-ahead prefix being typed.
 bool toggleChecksByKey(TreeControl *tc, WPARAM key);
 
 #endif

@@ -147,6 +147,13 @@ int find(const TreeControl *tc, int after, const wchar_t *text, int length)
     return findText(tc, after, bytes);
 }
 
+// A character typed now lengthens the prefix: one is being typed, and the
+// pause since its last character is short.
+bool prefixGoesOn(const TypeAheadState &state, DWORD now)
+{
+    return state.length > 0 && now - state.lastTime <= GetDoubleClickTime() * 2;
+}
+
 // The search for a typed character: a repeated character goes on to the
 // next item that begins with it; a character typed soon after the previous
 // one lengthens the prefix, searched from the caret item itself; after a
@@ -154,8 +161,7 @@ int find(const TreeControl *tc, int after, const wchar_t *text, int length)
 int search(TreeControl *tc, const Typed &typed, DWORD now)
 {
     TypeAheadState &state = tc->typeAhead;
-    DWORD pause = GetDoubleClickTime() * 2;
-    bool goesOn = state.length > 0 && now - state.lastTime <= pause;
+    bool goesOn = prefixGoesOn(state, now);
     state.lastTime = now;
     if (!goesOn)
         state.length = 0;
@@ -165,6 +171,15 @@ int search(TreeControl *tc, const Typed &typed, DWORD now)
     if (repeated)
         return find(tc, caret, typed.units, typed.count);
     return find(tc, goesOn ? caret - 1 : caret, state.prefix, state.length);
+}
+
+// The character of the Space key under check boxes, which toggled the
+// caret item's box: searched only while a prefix is being typed, when the
+// key toggled nothing (typeAheadTakesSpace).
+bool toggledSpace(const TreeControl *tc, UINT message, const Typed &typed)
+{
+    return message == WM_CHAR && typed.count == 1 && typed.units[0] == L' ' &&
+           hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES) && !prefixGoesOn(tc->typeAhead, typeAheadClock());
 }
 
 void typeCharacter(TreeControl *tc, const Typed &typed)
@@ -198,7 +213,12 @@ LRESULT onCharacter(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam)
         return message == WM_CHAR ? 0 : defaultWindowProc(tc, message, wParam, lParam);
     Typed typed = {};
     bool complete = tc->wide ? wideCharacter(tc, wParam, &typed) : ansiCharacter(tc, wParam, &typed);
-    if (complete && searchable(typed))
+    if (complete && searchable(typed) && !toggledSpace(tc, message, typed))
         typeCharacter(tc, typed);
     return 0;
+}
+
+bool typeAheadTakesSpace(const TreeControl *tc)
+{
+    return hasExtendedStyle(tc, BRXTREE_EX_TYPEAHEAD) && prefixGoesOn(tc->typeAhead, typeAheadClock());
 }

@@ -11,6 +11,12 @@
 // is ignored and WM_IME_CHAR gets default processing, as always.
 LRESULT onCharacter(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The Space key under BRXTREE_EX_CHECKBOXES belongs to the search while a
+// prefix is being typed (within the pause between characters): it toggles
+// no box, and its WM_CHAR lengthens the prefix. Otherwise the key toggles
+// the box and its WM_CHAR is neither offered nor searched.
+bool typeAheadTakesSpace(const TreeControl *tc);
+
 // The milliseconds clock that times the pause between characters;
 // GetTickCount. Tests put a clock of their own in its place.
 extern DWORD (WINAPI *typeAheadClock)(void);

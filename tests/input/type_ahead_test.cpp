@@ -224,6 +224,61 @@ TEST_P(TypeAhead, DialogBoxesLeaveTheCharactersToTheControl)
     EXPECT_EQ(send(WM_GETDLGCODE, VK_RETURN, (LPARAM)&msg), DLGC_WANTARROWS | DLGC_WANTALLKEYS | DLGC_WANTCHARS);
 }
 
+// With check boxes, the Space key belongs to a prefix being typed: it
+// toggles nothing and its character is offered and searched; otherwise it
+// toggles the caret item's box and its character is neither offered nor
+// searched, so the next character begins a prefix of its own.
+TEST_P(TypeAhead, SpaceTogglesTheBoxUnlessAPrefixIsBeingTyped)
+{
+    FakeClock clock;
+    DWORD style = TREE_STYLE | BRXTREESTYLE_WANTKEYBOARDINPUT;
+    wide() ? createWide(style) : create(style);
+    for (const char *text : {"plum", "red", "red wine", "rose"})
+        addText(text);
+    send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TYPEAHEAD | BRXTREE_EX_CHECKBOXES,
+         BRXTREE_EX_TYPEAHEAD | BRXTREE_EX_CHECKBOXES);
+    send(BRXM_SETCURSEL, 0);
+    send(BRXM_SETCARETINDEX, 0);
+    focus();
+    parent.charAnswer = -1;
+    const DWORD pause = 2 * GetDoubleClickTime();
+    using Toggles = std::vector<std::string>;
+    struct {
+        char typed;
+        DWORD after;
+        int caret;
+        Toggles toggles;
+    } steps[] = {
+        {' ', 0, 0, {"CHANGING 0 0>1", "CHANGED 0 0>1"}},   // no prefix: the box
+        {'r', 10, 1, {}},                                    // "r", not " r"
+        {'e', 10, 1, {}},
+        {'d', 10, 1, {}},
+        {' ', 10, 2, {}},   // "red ": the search
+        {'w', 10, 2, {}},   // "red w"
+        {' ', pause + 1, 2, {"CHANGING 2 0>1", "CHANGED 2 0>1"}},   // after the pause: the box
+        {'p', 10, 0, {}},   // "p" anew
+    };
+    int step = 0;
+    for (const auto &s : steps) {
+        fakeNow += s.after;
+        clearCodes();
+        parent.charRequests.clear();
+        // As the message loop delivers a key that makes a character.
+        send(WM_KEYDOWN, s.typed == ' ' ? VK_SPACE : VkKeyScanA(s.typed) & 0xFF, 1);
+        type((BYTE)s.typed);
+        send(WM_KEYUP, s.typed == ' ' ? VK_SPACE : VkKeyScanA(s.typed) & 0xFF, 1);
+        Toggles toggles;
+        for (const ItemNotification &n : parent.itemNotifications())
+            toggles.push_back(std::string(n.code == BRXN_CHECKCHANGING ? "CHANGING " : "CHANGED ") +
+                              std::to_string(n.item) + " " + std::to_string(n.oldState) + ">" +
+                              std::to_string(n.newState));
+        EXPECT_EQ(toggles, s.toggles) << "step " << step << " '" << s.typed << "'";
+        EXPECT_EQ(caret(), s.caret) << "step " << step << " '" << s.typed << "'";
+        EXPECT_EQ(parent.charRequests.size(), s.toggles.empty() ? 1u : 0u) << "step " << step << ": offered";
+        ++step;
+    }
+}
+
 // The pause measured by the system's clock.
 TEST_P(TypeAhead, APauseOfTwiceTheDoubleClickTimeStartsAnewPrefix)
 {

@@ -3,6 +3,7 @@
 #include "input/hit_test.h"
 #include "input/title_row.h"
 #include "input/tooltip_library.h"
+#include "paint/check_box.h"
 #include "paint/geometry.h"
 #include "paint/themed_parts.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 HotState hotPartsAt(const TreeControl *tc, int x, int y)
 {
-    HotState hot = {-1, 0, -1, tc->hot.leaveRequested};
+    HotState hot = {-1, 0, -1, tc->hot.leaveRequested, 0};
     int contentX = x + tc->hScrollPos;
     if (inTitleRow(tc, x, y)) {
         hot.column = hitTestColumn(tc, contentX);
@@ -18,8 +19,11 @@ HotState hotPartsAt(const TreeControl *tc, int x, int y)
     }
     int yInRow = 0;
     hot.item = hitTestRow(tc, y, &yInRow);
-    if (hot.item >= 0)
-        hot.onButton = classifyRegion(tc, hot.item, contentX, yInRow) == REGION_BUTTON ? 1 : 0;
+    if (hot.item >= 0) {
+        RowRegion region = classifyRegion(tc, hot.item, contentX, yInRow);
+        hot.onButton = region == REGION_BUTTON ? 1 : 0;
+        hot.onCheckBox = region == REGION_CHECK_BOX ? 1 : 0;
+    }
     return hot;
 }
 
@@ -31,7 +35,10 @@ void showHotParts(TreeControl *tc, const HotState &next)
     tc->hot = next;
     bool rowChanged = before.item != next.item;
     bool buttonChanged = before.onButton != next.onButton;
-    if ((rowChanged && themedRows(tc)) || ((rowChanged || buttonChanged) && tc->themes.hotGlyph)) {
+    // A hot box came or went.
+    bool boxChanged = (before.onCheckBox || next.onCheckBox) && (rowChanged || before.onCheckBox != next.onCheckBox);
+    if ((rowChanged && themedRows(tc)) || ((rowChanged || buttonChanged) && tc->themes.hotGlyph) ||
+        (boxChanged && themedCheckBoxes(tc))) {
         if (validIndex(tc, before.item))
             invalidateRows(tc, before.item, 0);
         if (validIndex(tc, next.item))
@@ -45,7 +52,7 @@ void showHotParts(TreeControl *tc, const HotState &next)
 
 void trackHotParts(TreeControl *tc, int x, int y)
 {
-    if (!themedRows(tc) && !themedHeader(tc) && !tc->themes.hotGlyph)
+    if (!themedRows(tc) && !themedHeader(tc) && !tc->themes.hotGlyph && !themedCheckBoxes(tc))
         return;
     if (!tc->hot.leaveRequested)
         tc->hot.leaveRequested = requestMouseLeave(tc->hwnd) ? 1 : 0;
@@ -54,6 +61,6 @@ void trackHotParts(TreeControl *tc, int x, int y)
 
 void hotPartsMouseLeave(TreeControl *tc)
 {
-    HotState none = {-1, 0, -1, 0};
+    HotState none = {-1, 0, -1, 0, 0};
     showHotParts(tc, none);
 }

@@ -1,5 +1,5 @@
 // The parts under the pointer that the visual styles show hot: the row,
-// its expand button and the title. Only while the control draws with
+// its expand button or check box, and the title. Only while the control draws with
 // theme handles; it asks for WM_MOUSELEAVE (TrackMouseEvent) when the
 // pointer comes in, and the hot parts go when it leaves.
 #ifndef BRXTREE_HOT_TRACKING_H

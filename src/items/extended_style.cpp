@@ -28,7 +28,11 @@ DWORD setExtendedStyle(TreeControl *tc, DWORD mask, DWORD bits)
     // whole window, only when something changed.
     if (tc->extendedStyle != before && canRedraw(tc))
         InvalidateRect(tc->hwnd, nullptr, FALSE);
-    if ((tc->extendedStyle ^ before) & BRXTREE_EX_VISUALSTYLES)
+    // The theme handles: those of the visual styles, with the check boxes'
+    // among them while the boxes are shown.
+    DWORD changed = tc->extendedStyle ^ before;
+    if ((changed & BRXTREE_EX_VISUALSTYLES) ||
+        ((changed & BRXTREE_EX_CHECKBOXES) && hasExtendedStyle(tc, BRXTREE_EX_VISUALSTYLES)))
         refreshThemes(tc);
     return previous;
 }

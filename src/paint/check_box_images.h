@@ -5,6 +5,7 @@
 #define BRXTREE_CHECK_BOX_IMAGES_H
 
 #include <windows.h>
+#include <uxtheme.h>
 
 // The system colours the looks are drawn in; a change of any of them draws
 // them again.
@@ -17,6 +18,10 @@ struct CheckBoxImages {
     HGDIOBJ  previous;   // the bitmap the DC came with
     int      size;       // the side the looks were drawn at
     COLORREF colors[CHECK_BOX_COLORS];
+    // The BUTTON theme the looks were drawn with, null for the classic
+    // looks. Themed looks hold premultiplied alpha and are blended onto
+    // the row; classic looks are copied.
+    HTHEME   theme;
 };
 
 #endif

@@ -5,10 +5,12 @@
 namespace {
 
 typedef UINT(WINAPI *GetDpiForWindowProc)(HWND);
+typedef int(WINAPI *GetSystemMetricsForDpiProc)(int, UINT);
 
 int overrideDpi = 0;
 bool lookupHidden = false;
 FARPROC getDpiForWindowEntry;
+FARPROC getSystemMetricsForDpiEntry;
 
 // The function is there from Windows 10 on.
 GetDpiForWindowProc systemLookup()
@@ -16,6 +18,15 @@ GetDpiForWindowProc systemLookup()
     if (lookupHidden)
         return nullptr;
     return (GetDpiForWindowProc)systemEntry("user32.dll", "GetDpiForWindow", &getDpiForWindowEntry);
+}
+
+// Also from Windows 10 on.
+GetSystemMetricsForDpiProc systemMetricsLookup()
+{
+    if (lookupHidden)
+        return nullptr;
+    return (GetSystemMetricsForDpiProc)systemEntry("user32.dll", "GetSystemMetricsForDpi",
+                                                   &getSystemMetricsForDpiEntry);
 }
 
 int screenDpi()
@@ -39,6 +50,12 @@ int readWindowDpi(HWND hwnd)
             dpi = screenDpi();
     }
     return dpi < BASE_DPI ? BASE_DPI : dpi;
+}
+
+int systemMetricAt(int index, int dpi)
+{
+    GetSystemMetricsForDpiProc lookup = systemMetricsLookup();
+    return lookup ? lookup(index, (UINT)dpi) : GetSystemMetrics(index);
 }
 
 int scaleFromBase(int dpi, int length96)

@@ -22,6 +22,10 @@ const int FRAME_3D_LINES = 2;          // lines of the 3-D frame of a row, on ea
 // LOGPIXELSY of the screen; values below 96 count as 96.
 int readWindowDpi(HWND hwnd);
 
+// A system metric (SM_) at dpi: GetSystemMetricsForDpi where the system
+// has it, else GetSystemMetrics, the metric at the system's DPI.
+int systemMetricAt(int index, int dpi);
+
 // A 96-DPI length at dpi, and the width of a line at dpi.
 int scaleFromBase(int dpi, int length96);
 int lineWidthAt(int dpi);
@@ -38,7 +42,8 @@ inline int lineWidth(const TreeControl *tc)
 
 // Test control: readWindowDpi answers dpi (0: the system's answer again),
 // so that a test can change a window's DPI, which Wine cannot; and the
-// system's GetDpiForWindow can be hidden, as on systems that lack it.
+// system's GetDpiForWindow and GetSystemMetricsForDpi can be hidden, as
+// on systems that lack them.
 void dpiOverrideForTests(int dpi);
 void dpiHideSystemLookupForTests(bool hidden);
 

@@ -37,6 +37,25 @@ HBITMAP gdiCreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel)
                                       : nullptr;
 }
 
+HBITMAP gdiCreateDIBSection32(int width, int height, DWORD **bits)
+{
+    *bits = nullptr;
+    if (!mayCreate(GDI_KIND_BITMAP))
+        return nullptr;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap)
+        *bits = (DWORD *)pixels;
+    return counted(bitmap);
+}
+
 HBRUSH gdiCreateSolidBrush(COLORREF color)
 {
     return mayCreate(GDI_KIND_BRUSH) ? counted(CreateSolidBrush(color)) : nullptr;

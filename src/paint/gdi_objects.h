@@ -11,6 +11,8 @@ enum GdiKind { GDI_KIND_DC, GDI_KIND_BITMAP, GDI_KIND_BRUSH, GDI_KIND_PEN, GDI_K
 
 HDC     gdiCreateCompatibleDC(HDC dc);
 HBITMAP gdiCreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel);
+// A top-down 32-bit DIB section of the bitmap kind, its pixels at *bits.
+HBITMAP gdiCreateDIBSection32(int width, int height, DWORD **bits);
 HBRUSH  gdiCreateSolidBrush(COLORREF color);
 HPEN    gdiCreatePen(int style, int width, COLORREF color);
 HBRUSH  gdiCreatePatternBrush(HBITMAP pattern);   // of the brush kind

@@ -208,7 +208,8 @@ void paintRow(TreeControl *tc, HDC dc, HDC scratch1, HDC scratch2, int index, co
     if (tc->showLines)
         drawTreeLines(tc, lines, path);
     if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
-        drawCheckBox(tc, dc, R.left + checkBoxLeft(tc, level), R.top, itemCheckState(tc, index), info.enabled);
+        drawCheckBox(tc, dc, R.left + checkBoxLeft(tc, level), R.top, itemCheckState(tc, index), info.enabled,
+                     checkBoxHot(tc, index));
     // The label bitmap follows the item's own enabled state, so a disabled
     // item's label is embossed even in an enabled window.
     if (tc->showLabelBitmaps && info.labelBitmap)

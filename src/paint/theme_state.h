@@ -15,19 +15,22 @@ struct ThemeState {
     HTHEME tree;      // TREEVIEW: the expand glyphs
     HTHEME header;    // HEADER: the title row
     HTHEME list;      // LISTVIEW: selected and hot rows, where it has LVP_LISTITEM
+    HTHEME button;    // BUTTON: the check boxes, where it has BP_CHECKBOX, while
+                      // BRXTREE_EX_CHECKBOXES is on
     SIZE glyph;       // TVP_GLYPH at the control's DPI
     int  hotGlyph;    // the theme has TVP_HOTGLYPH
     int  headerHeight;// HP_HEADERITEM's height at the control's DPI
     SIZE sortArrow;   // HP_HEADERSORTARROW where the theme has it, else 0 x 0
 };
 
-// The row, its button and the title under the pointer while themed parts
-// show it; -1 and 0 for none.
+// The row, its button or check box and the title under the pointer while
+// themed parts show it; -1 and 0 for none.
 struct HotState {
     int item;
     int onButton;
     int column;
     int leaveRequested;   // TrackMouseEvent asked for WM_MOUSELEAVE
+    int onCheckBox;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <vssym32.h>
 
 #include "items/extended_style.h"
+#include "paint/check_box.h"
 #include "paint/geometry.h"
 
 namespace {
@@ -116,10 +117,14 @@ void closeThemes(TreeControl *tc)
     closeTheme(themes.api, &themes.tree);
     closeTheme(themes.api, &themes.header);
     closeTheme(themes.api, &themes.list);
+    closeTheme(themes.api, &themes.button);
+    // Themed looks of the boxes belong to the handle that drew them.
+    releaseCheckBoxImages(tc);
     tc->themes = ThemeState{};
     tc->hot.item = -1;
     tc->hot.onButton = 0;
     tc->hot.column = -1;
+    tc->hot.onCheckBox = 0;
 }
 
 void refreshThemes(TreeControl *tc)
@@ -132,6 +137,8 @@ void refreshThemes(TreeControl *tc)
         tc->themes.tree = openTheme(api, tc, L"TREEVIEW", TVP_GLYPH);
         tc->themes.header = openTheme(api, tc, L"HEADER", HP_HEADERITEM);
         tc->themes.list = openTheme(api, tc, L"LISTVIEW", LVP_LISTITEM);
+        if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+            tc->themes.button = openTheme(api, tc, L"BUTTON", BP_CHECKBOX);
         measure(api, &tc->themes);
     }
     Measures after = measuresOf(tc);

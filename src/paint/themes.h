@@ -24,7 +24,7 @@ struct ThemeApi {
 const ThemeApi *themeApi();
 
 // Opens (or, with the bit off, closes) the control's theme handles anew
-// and measures them; when a measured size changes the layout, the lengths
+// (BUTTON only while BRXTREE_EX_CHECKBOXES is on) and measures them; when a measured size changes the layout, the lengths
 // are recomputed. Repaints the whole window.
 void refreshThemes(TreeControl *tc);
 

@@ -1,9 +1,10 @@
 // Hit testing at the DPI: a press on any pixel of a drawn button hits the
-// button, and the separator zone of the title row and the resize line
-// scale.
+// button, a press on any pixel of a drawn check box toggles it, and the
+// separator zone of the title row and the resize line scale.
 #include "dpi_fixture.h"
 
 #include "input/title_row.h"
+#include "paint/check_box.h"
 
 namespace {
 
@@ -50,6 +51,40 @@ TEST_F(DpiInputTest, APressOnAnyPixelOfADrawnButtonHitsTheButton)
             EXPECT_NE(clickAt(b.left - 1, middle), BRXN_LCLICKBUTTON) << b.name << ", left of the cell";
         }
     }
+}
+
+// The box is the system's check box size for the window's DPI, drawn as
+// the system draws a check box of that size.
+TEST_F(DpiInputTest, TheCheckBoxIsOfTheDpiAndAPressOnAnyOfItsPixelsTogglesIt)
+{
+    create();
+    for (int level : {0, 1, 1})
+        add("Item", level);
+    send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
+    int side = GetSystemMetricsForDpi(SM_CXMENUCHECK, (UINT)windowDpi());
+    ASSERT_EQ(checkBoxSize(tc()), side);
+    EXPECT_GE(rowHeight(), side);
+    const int row = 2;
+    int left = checkBoxLeft(tc(), 1), top = rowTop(row) + (rowHeight() - side) / 2;
+    PrintedImage image(tree);
+    Canvas expected(side, side);
+    RECT square = {0, 0, side, side};
+    DrawFrameControl(expected.dc(), &square, DFC_BUTTON, DFCS_BUTTONCHECK);
+    EXPECT_EQ(pixelsDiffering(pixels(image), left, top, expected), 0);
+
+    // Each press toggles the box, told in a changing and a changed.
+    int missed = 0;
+    for (int y = top; y < top + side; ++y)
+        for (int x = left; x < left + side; ++x) {
+            int before = (int)send(BRXM_GETCHECK, row);
+            clickAt(x, y);
+            missed += send(BRXM_GETCHECK, row) == before || parent.itemNotifications().size() != 2;
+        }
+    EXPECT_EQ(missed, 0);
+    int middle = top + side / 2;
+    int before = (int)send(BRXM_GETCHECK, row);
+    clickAt(left - 1, middle);
+    EXPECT_EQ(send(BRXM_GETCHECK, row), before) << "left of the box";
 }
 
 TEST_F(DpiInputTest, TheSeparatorZoneAndTheResizeLineScale)

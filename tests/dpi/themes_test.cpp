@@ -1,10 +1,12 @@
 // The visual styles at the DPI: the theme's glyph for the window's DPI,
-// at its own size and centred on the strip's square, and the title row at
-// least as high as the theme's header item for that DPI.
+// at its own size and centred on the strip's square, the title row at
+// least as high as the theme's header item for that DPI, and the theme's
+// check box drawn into the box's square.
 #include "dpi_fixture.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>
+
 
 namespace {
 
@@ -47,6 +49,33 @@ TEST_F(DpiTest, TheGlyphsAndTitleItemsAreTheThemesForTheWindowsDpi)
     CloseThemeData(header);
     int fontHeight = tc()->headerMetrics.tmHeight * 3 / 2;
     EXPECT_EQ(headerHeight(tc()), item.cy > fontHeight ? item.cy : fontHeight);
+}
+
+// The part is drawn into the square of the DPI's box; where it leaves
+// pixels of the square uncovered (a part of a fixed size), the row's
+// background shows through.
+TEST_F(DpiTest, TheThemedCheckBoxIsTheThemesPartInTheSquareOfTheDpi)
+{
+    create();
+    add("Unchecked");
+    add("Checked");
+    send(BRXM_SETCHECK, 1, BRXCHECK_CHECKED);
+    send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES | BRXTREE_EX_VISUALSTYLES,
+         BRXTREE_EX_CHECKBOXES | BRXTREE_EX_VISUALSTYLES);
+    HTHEME button = openForDpi(tree, L"BUTTON", windowDpi());
+    ASSERT_NE(button, nullptr);
+    int side = GetSystemMetricsForDpi(SM_CXMENUCHECK, (UINT)windowDpi());
+    PrintedImage image(tree);
+    for (int row : {0, 1}) {
+        Canvas expected(side, side, tc()->treeBackColor);
+        RECT square = {0, 0, side, side};
+        DrawThemeBackground(button, expected.dc(), BP_CHECKBOX, row ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL, &square,
+                            nullptr);
+        int top = rowTop(row) + (rowHeight() - side) / 2;
+        int largest = largestChannelDifference(pixels(image), checkBoxLeft(tc(), 0), top, expected);
+        EXPECT_LE(largest, 1) << "row " << row << ": at most the rounding of a blend";
+    }
+    CloseThemeData(button);
 }
 
 }  // namespace

@@ -30,6 +30,29 @@ int countColor(const PixelReader &at, const RECT &area, COLORREF color)
     return n;
 }
 
+int pixelsDiffering(const PixelReader &at, int left, int top, const Canvas &expected)
+{
+    int n = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            n += at(left + x, top + y) != expected.at(x, y);
+    return n;
+}
+
+int largestChannelDifference(const PixelReader &at, int left, int top, const Canvas &expected)
+{
+    int largest = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            for (int shift : {0, 8, 16}) {
+                int a = (int)((at(left + x, top + y) >> shift) & 0xFF);
+                int b = (int)((expected.at(x, y) >> shift) & 0xFF);
+                int difference = a > b ? a - b : b - a;
+                largest = difference > largest ? difference : largest;
+            }
+    return largest;
+}
+
 namespace {
 
 bool between(int value, int a, int b)

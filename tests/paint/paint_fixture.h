@@ -39,6 +39,12 @@ int countColor(const PixelReader &at, const RECT &area, COLORREF color);
 // on the way from the background to ink (antialiased text of that colour).
 bool inkBlendsTo(const PixelReader &at, const RECT &area, COLORREF background, COLORREF ink);
 
+// The canvas laid over the image with its top-left corner at (left, top):
+// the pixels that differ, and the largest difference of a colour channel
+// (for a blend, whose rounding may differ by one).
+int pixelsDiffering(const PixelReader &at, int left, int top, const Canvas &expected);
+int largestChannelDifference(const PixelReader &at, int left, int top, const Canvas &expected);
+
 inline COLORREF sys(int index)
 {
     return GetSysColor(index);

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Handles name their class: 1 tree view, 2 header, 3 list view.
-enum : INT_PTR { TREE_HANDLE = 1, HEADER_HANDLE = 2, LIST_HANDLE = 3 };
+// Handles name their class: 1 tree view, 2 header, 3 list view, 4 button.
+enum : INT_PTR { TREE_HANDLE = 1, HEADER_HANDLE = 2, LIST_HANDLE = 3, BUTTON_HANDLE = 4 };
 
 INT_PTR handleFor(LPCWSTR className)
 {
@@ -16,6 +16,8 @@ INT_PTR handleFor(LPCWSTR className)
         return TREE_HANDLE;
     if (name == L"HEADER")
         return HEADER_HANDLE;
+    if (name == L"BUTTON")
+        return BUTTON_HANDLE;
     return name == L"LISTVIEW" ? (INT_PTR)LIST_HANDLE : 0;
 }
 
@@ -69,8 +71,12 @@ HRESULT WINAPI FakeTheme::close(HTHEME)
 
 HRESULT WINAPI FakeTheme::draw(HTHEME, HDC dc, int part, int state, LPCRECT rect, LPCRECT)
 {
+    ++active->draws[part];
+    RECT area = *rect;
+    if (part == BP_CHECKBOX)
+        InflateRect(&area, -active->checkBoxInset, -active->checkBoxInset);
     HBRUSH brush = CreateSolidBrush(partColor(part, state));
-    FillRect(dc, rect, brush);
+    FillRect(dc, &area, brush);
     DeleteObject(brush);
     return S_OK;
 }
@@ -94,6 +100,8 @@ BOOL WINAPI FakeTheme::defined(HTHEME theme, int part, int)
         return part == LVP_LISTITEM && active->listItemDefined;
     if ((INT_PTR)theme == TREE_HANDLE && part == TVP_HOTGLYPH)
         return active->hotGlyphDefined;
+    if ((INT_PTR)theme == BUTTON_HANDLE)
+        return part == BP_CHECKBOX && active->checkBoxDefined;
     return TRUE;
 }
 

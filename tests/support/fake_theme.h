@@ -1,8 +1,8 @@
 // A theme of the tests' own in place of the system's uxtheme functions,
 // for the control's themed paths that the system's theme under Wine does
-// not show: every part is defined, a part is drawn as one colour that
-// names its part and state, and the sizes and text colours are chosen by
-// the test. Installed for its lifetime.
+// not show: every part is defined (of BUTTON only the check box), a part
+// is drawn as one colour that names its part and state, and the sizes and
+// text colours are chosen by the test. Installed for its lifetime.
 #ifndef BRXTREE_TEST_FAKE_THEME_H
 #define BRXTREE_TEST_FAKE_THEME_H
 
@@ -30,11 +30,14 @@ public:
     SIZE sortArrowSize = {11, 6};
     bool listItemDefined = true;
     bool hotGlyphDefined = true;
+    bool checkBoxDefined = true;   // BUTTON's BP_CHECKBOX
+    int checkBoxInset = 0;         // the check box leaves this much of its square untouched
 
     // What the control asked for.
     std::vector<std::wstring> opened;   // class names
     std::vector<UINT> openedDpis;
     int openHandles = 0;
+    std::map<int, int> draws;   // parts drawn, by part
 
 private:
     static FakeTheme *active;

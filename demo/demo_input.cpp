@@ -34,12 +34,26 @@ LPARAM position(POINT at)
     return MAKELPARAM(at.x, at.y);
 }
 
+// The side of the check box: the system's size for the window's DPI
+// (both functions are looked up, as older systems lack them).
+int checkBoxSide(brxtree::Tree tree)
+{
+    typedef UINT(WINAPI * DpiForWindow)(HWND);
+    typedef int(WINAPI * MetricsForDpi)(int, UINT);
+    HMODULE user = GetModuleHandleA("user32.dll");
+    DpiForWindow dpi = (DpiForWindow)(void (*)())GetProcAddress(user, "GetDpiForWindow");
+    MetricsForDpi metrics = (MetricsForDpi)(void (*)())GetProcAddress(user, "GetSystemMetricsForDpi");
+    if (dpi && metrics)
+        return metrics(SM_CXMENUCHECK, dpi(tree));
+    return GetSystemMetrics(SM_CXMENUCHECK);
+}
+
 // The width of the check box with its gap, 0 without the boxes.
 int checkBoxSpan(brxtree::Tree tree)
 {
     if (!(tree.GetExtendedStyle() & BRXTREE_EX_CHECKBOXES))
         return 0;
-    return GetSystemMetrics(SM_CXMENUCHECK) + gap(tree);
+    return checkBoxSide(tree) + gap(tree);
 }
 
 void pump()
@@ -106,8 +120,9 @@ POINT checkBoxPoint(brxtree::Tree tree, int item, int labelWidth)
     RECT r;
     if (!cell(tree, item, 0, &r))
         return NOWHERE;
-    int left = r.left - (labelWidth + gap(tree)) - checkBoxSpan(tree);
-    return {left + GetSystemMetrics(SM_CXMENUCHECK) / 2, (r.top + r.bottom) / 2};
+    int label = labelWidth > 0 ? labelWidth + gap(tree) : 0;
+    int left = r.left - label - checkBoxSpan(tree);
+    return {left + checkBoxSide(tree) / 2, (r.top + r.bottom) / 2};
 }
 
 POINT titlePoint(brxtree::Tree tree, int column)

@@ -26,7 +26,8 @@ POINT textPoint(brxtree::Tree tree, int item);
 POINT buttonPoint(brxtree::Tree tree, int item, int labelWidth);
 
 // The middle of the item's check box, in a tree whose label bitmaps are
-// labelWidth pixels wide; (-1, -1) when the item is not in a visible row.
+// labelWidth pixels wide (0: none shown); (-1, -1) when the item is not in
+// a visible row.
 POINT checkBoxPoint(brxtree::Tree tree, int item, int labelWidth);
 
 // The middle of a column's title, and the separator at its right edge.

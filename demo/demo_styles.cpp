@@ -107,6 +107,13 @@ void fill()
         tree.SetText(*item, entry.kind);
         tree.SetTextColumn(0);
     }
+    // Check boxes, which the theme draws too: the folders show what their
+    // files hold.
+    (void)tree.SetExtendedStyle(BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
+    for (int checked : {1, 2, 3, 6})
+        tree.SetCheck(checked, BRXCHECK_CHECKED);
+    for (int mixed : {0, 5})
+        tree.SetCheck(mixed, BRXCHECK_MIXED);
     tree.Expand(8, false);
     tree.SetPressedColumn(1);
     tree.SetCurSel(2);
@@ -237,16 +244,19 @@ int runStylesSession(const std::string &dir, const std::string &prefix)
     SendMessageA(tree, WM_MOUSEMOVE, 0, MAKELPARAM(textPoint(tree, 5).x, textPoint(tree, 5).y));
     SendMessageA(tree, WM_MOUSELEAVE, 0, 0);
 
-    printf(" a click on the button of 'Archive':\n");
-    int archive = 8;
+    printf(" a click on the button of 'Archive' and on the check box of 'Lighthouse.jpg':\n");
+    int archive = 8, lighthouse = 7;
     click(tree, buttonPoint(tree, archive, 0));
     expect(tree.IsExpanded(archive), "'Archive' is expanded: the press hit its button");
+    click(tree, checkBoxPoint(tree, lighthouse, 0));
+    expect(tree.GetCheck(lighthouse) == BRXCHECK_CHECKED, "'Lighthouse.jpg' is checked: the press hit its box");
     shoot(dir, prefix + "styles_clicked.png");
 
     tree.SetVisualStyles(false);
     std::basic_string<DWORD> classic = picture();
     shoot(dir, prefix + "styles_off.png");
     tree.Expand(archive, false);
+    tree.SetCheck(lighthouse, BRXCHECK_UNCHECKED);
     tree.SetCurSel(2);
     tree.SetCaretIndex(2);
     tree.SetVisualStyles(true);

@@ -1,5 +1,6 @@
 // The steps of the display: DPI changes, the window's theme, high
-// contrast, the visual-styles bit and the pointer leaving the window.
+// contrast, the visual-styles bit (with the check boxes' bit) and the
+// pointer leaving the window.
 #include "message_generator.h"
 
 #include <uxtheme.h>
@@ -58,8 +59,11 @@ FuzzStep MessageGenerator::displayChange(HWND tree)
         return step;
     }
     case 3: {
-        bool on = rng.percent(70);
-        return plainMessage(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_VISUALSTYLES, on ? BRXTREE_EX_VISUALSTYLES : 0);
+        // Now and then the check boxes with it, whose theme handle comes
+        // and goes with either bit.
+        DWORD mask = rng.percent(30) ? BRXTREE_EX_VISUALSTYLES | BRXTREE_EX_CHECKBOXES : BRXTREE_EX_VISUALSTYLES;
+        DWORD bits = (rng.percent(70) ? BRXTREE_EX_VISUALSTYLES : 0) | (rng.percent(50) ? BRXTREE_EX_CHECKBOXES : 0);
+        return plainMessage(tree, BRXM_SETEXTENDEDSTYLE, mask, bits & mask);
     }
     default:
         return plainMessage(tree, WM_MOUSELEAVE, 0, 0);

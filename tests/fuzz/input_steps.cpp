@@ -157,9 +157,13 @@ FuzzStep MessageGenerator::keyInput(HWND tree)
     bool ctrl = rng.percent(30), shift = rng.percent(30);
     // Now and then with the tree keys of the extended style turned on or off.
     int treeKeys = rng.percent(20) ? (int)rng.below(2) : -1;
+    // Space mostly with the character the message loop makes of it, which
+    // type-ahead may take into its prefix.
+    bool character = key == VK_SPACE && rng.percent(70);
     FuzzStep step;
     step.description = messageName(WM_KEYDOWN) + "(" + hexNumber(key) + ")" + (ctrl ? " Ctrl" : "") +
-                       (shift ? " Shift" : "") + (treeKeys < 0 ? "" : treeKeys ? " tree keys on" : " tree keys off");
+                       (shift ? " Shift" : "") + (treeKeys < 0 ? "" : treeKeys ? " tree keys on" : " tree keys off") +
+                       (character ? " and " + messageName(WM_CHAR) + "(0x20)" : "");
     step.run = [=] {
         if (treeKeys >= 0)
             SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TREEKEYS, treeKeys ? BRXTREE_EX_TREEKEYS : 0);
@@ -168,7 +172,10 @@ FuzzStep MessageGenerator::keyInput(HWND tree)
         state[VK_CONTROL] = ctrl ? 0x80 : 0;
         state[VK_SHIFT] = shift ? 0x80 : 0;
         SetKeyboardState(state);
-        return SendMessageA(tree, WM_KEYDOWN, key, 1);
+        LRESULT result = SendMessageA(tree, WM_KEYDOWN, key, 1);
+        if (character && IsWindow(tree))
+            result = SendMessageA(tree, WM_CHAR, ' ', 1);
+        return result;
     };
     return step;
 }

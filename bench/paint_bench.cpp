@@ -18,7 +18,9 @@
 // tooltips of cut texts on (which paint nothing of their own). Then the
 // balanced tree's paints in the middle with check boxes
 // (BRXTREE_EX_CHECKBOXES, every third item checked and every fifth mixed)
-// beside the same control without them. The bits are given as numbers
+// beside the same control without them, and the same under the visual
+// styles (BRXTREE_EX_VISUALSTYLES: the theme's check boxes, blended onto
+// the rows) beside the visual styles without boxes. The bits are given as numbers
 // when the header is older, so that the program also builds against a
 // control without them, for a side-by-side run.
 #include <windows.h>
@@ -38,6 +40,9 @@
 #endif
 #ifndef BRXTREE_EX_INFOTIPS
 #define BRXTREE_EX_INFOTIPS 0x0008L
+#endif
+#ifndef BRXTREE_EX_VISUALSTYLES
+#define BRXTREE_EX_VISUALSTYLES 0x0010L
 #endif
 #ifndef BRXTREE_EX_CHECKBOXES
 #define BRXTREE_EX_CHECKBOXES 0x0020L
@@ -209,25 +214,33 @@ void measureColumns(HWND parent)
 }
 
 // Microseconds per paint in the middle of the list without and with the
-// check boxes, on one control.
+// check boxes, on one control: in the classic look, then under the visual
+// styles.
 void measureCheckBoxes(HWND parent)
 {
-    double without[2], with[2];
+    double without[2][2], with[2][2];
     int sizes[2] = {10000, 100000};
     for (int k = 0; k < 2; ++k) {
         Canvas canvas(WIDTH, HEIGHT);
         HWND tree = createTree(parent, sizes[k], balanced);
         for (int i = 0; i < sizes[k]; ++i)
             SendMessageA(tree, BRXM_SETCHECK, i, i % 3 == 0 ? BRXCHECK_CHECKED : i % 5 == 0 ? BRXCHECK_MIXED : 0);
-        without[k] = timePaints(tree, canvas, sizes[k] / 2, 300);
-        SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
-        with[k] = timePaints(tree, canvas, sizes[k] / 2, 300);
+        for (int themed = 0; themed < 2; ++themed) {
+            DWORD styles = themed ? BRXTREE_EX_VISUALSTYLES : 0;
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, (LPARAM)styles);
+            without[themed][k] = timePaints(tree, canvas, sizes[k] / 2, 300);
+            SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, (LPARAM)(styles | BRXTREE_EX_CHECKBOXES));
+            with[themed][k] = timePaints(tree, canvas, sizes[k] / 2, 300);
+        }
         DestroyWindow(tree);
     }
-    printf("\nbalanced tree, middle  10,000 items   100,000 items   ratio\n");
-    printf("  without check boxes %8.1f        %8.1f     %5.2f\n", without[0], without[1], without[1] / without[0]);
-    printf("  with check boxes    %8.1f        %8.1f     %5.2f\n", with[0], with[1], with[1] / with[0]);
-    printf("  with / without      %8.2f        %8.2f\n", with[0] / without[0], with[1] / without[1]);
+    for (int themed = 0; themed < 2; ++themed) {
+        printf("\nbalanced tree, middle%s  10,000 items   100,000 items   ratio\n", themed ? ", visual styles" : "");
+        const double *a = without[themed], *b = with[themed];
+        printf("  without check boxes %8.1f        %8.1f     %5.2f\n", a[0], a[1], a[1] / a[0]);
+        printf("  with check boxes    %8.1f        %8.1f     %5.2f\n", b[0], b[1], b[1] / b[0]);
+        printf("  with / without      %8.2f        %8.2f\n", b[0] / a[0], b[1] / a[1]);
+    }
     fflush(stdout);
 }
 

@@ -72,12 +72,14 @@ struct Client {
         return out;
     }
 
-    long number(HUIANODE node, PROPERTYID id)
+    long number(HUIANODE node, PROPERTYID id, HRESULT *result = nullptr)
     {
         VARIANT value;
         VariantInit(&value);
-        property(node, id, &value);
-        long out = value.vt == VT_I4 ? value.lVal : -1;
+        HRESULT read = property(node, id, &value);
+        long out = SUCCEEDED(read) && value.vt == VT_I4 ? value.lVal : -1;
+        if (result)
+            *result = read;
         VariantClear(&value);
         return out;
     }
@@ -101,10 +103,28 @@ std::string cellText(HWND tree, int index, int column)
     return utf8(text.c_str());
 }
 
+// The Toggle pattern's state of a check state, and the words a screen
+// reader says for it.
+long toggleStateOf(int check)
+{
+    return check == BRXCHECK_CHECKED ? ToggleState_On : check == BRXCHECK_MIXED ? ToggleState_Indeterminate
+                                                                                : ToggleState_Off;
+}
+
+const char *toggleWords(long state)
+{
+    switch (state) {
+    case ToggleState_On:            return "checked";
+    case ToggleState_Indeterminate: return "partly checked";
+    default:                        return "not checked";
+    }
+}
+
 // Walks one tree as a client does and compares every item with what the
 // control's messages give: its name, its parent, its level and its place
-// among the parent's children, and in a table the cells first under their
-// item. Prints the first lines items of what a screen reader says.
+// among the parent's children, its toggle state where it has check boxes,
+// and in a table the cells first under their item. Prints the first lines
+// items of what a screen reader says.
 class Reader {
 public:
     Reader(Client &c, HWND control, const char *pane, int lines) : client(c), tree(control), label(pane), shown(lines)
@@ -112,6 +132,7 @@ public:
         count = (int)SendMessageA(tree, BRXM_GETCOUNT, 0, 0);
         int columns = (int)SendMessageA(tree, BRXM_GETCOLUMNS, 0, 0);
         cells = SendMessageA(tree, BRXM_GETSHOWHEADER, 0, 0) || columns > 1 ? columns : 0;
+        boxes = (SendMessageA(tree, BRXM_GETEXTENDEDSTYLE, 0, 0) & BRXTREE_EX_CHECKBOXES) != 0;
         children.assign((size_t)count + 1, 0);
         for (int i = 0; i < count; ++i)
             ++children[(size_t)(SendMessageA(tree, BRXM_GETPARENT, (WPARAM)i, 0) + 1)];
@@ -135,6 +156,13 @@ public:
             complain("the walk met " + std::to_string(next) + " of " + std::to_string(count) + " items");
         if (problems == 0)
             printf("    every item read: its name, parent, level and place in the set as the messages give them\n");
+        if (boxes && toggleUnanswered)
+            printf("    (the toggle states of the check boxes: this system's automation core does not answer the "
+                   "Toggle pattern's property, so a client reads none here; the screen reader's view above reads "
+                   "them through the MSAA server)\n");
+        else if (boxes && problems == 0)
+            printf("    every item's toggle state read as BRXM_GETCHECK gives it: %d checked, %d partly checked\n",
+                   checked, mixed);
         return problems;
     }
 
@@ -180,12 +208,32 @@ private:
             level != SendMessageA(tree, BRXM_GETLEVEL, (WPARAM)index, 0) + 1 || place != position ||
             size != children[(size_t)(parent + 1)])
             complain("item " + std::to_string(index) + " \"" + name + "\" is not where the messages put it");
+        std::string toggle = boxes ? toggleOf(node, index) : "";
         if (index < shown) {
             std::string status = client.text(node, UIA_ItemStatusPropertyId);
-            printf("    %*s%s%s%s, level %ld, %ld of %ld\n", 2 * (int)(level - 1), "", name.c_str(),
-                   status.empty() ? "" : " - ", status.c_str(), level, place, size);
+            printf("    %*s%s%s%s, level %ld, %ld of %ld%s\n", 2 * (int)(level - 1), "", name.c_str(),
+                   status.empty() ? "" : " - ", status.c_str(), level, place, size, toggle.c_str());
         }
         walk(node, index);
+    }
+
+    // The item's toggle state as the client reads it (UIA_ToggleToggleStatePropertyId),
+    // which must be its check state; nothing where the core does not answer.
+    std::string toggleOf(HUIANODE node, int index)
+    {
+        HRESULT result;
+        long state = client.number(node, UIA_ToggleToggleStatePropertyId, &result);
+        if (FAILED(result)) {
+            toggleUnanswered = true;
+            return "";
+        }
+        long wanted = toggleStateOf((int)SendMessageA(tree, BRXM_GETCHECK, (WPARAM)index, 0));
+        if (state != wanted)
+            complain("item " + std::to_string(index) + " reads as " + toggleWords(state) + ", its box is " +
+                     toggleWords(wanted));
+        checked += state == ToggleState_On ? 1 : 0;
+        mixed += state == ToggleState_Indeterminate ? 1 : 0;
+        return std::string(", ") + toggleWords(state);
     }
 
     Client &client;
@@ -194,6 +242,10 @@ private:
     int shown;
     int count = 0;
     int cells = 0;
+    bool boxes = false;
+    bool toggleUnanswered = false;
+    int checked = 0;
+    int mixed = 0;
     int next = 0;
     int problems = 0;
     std::vector<int> children;   // by parent + 1

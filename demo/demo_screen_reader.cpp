@@ -71,6 +71,7 @@ std::string stateWords(LONG bits)
         {STATE_SYSTEM_EXPANDED, "expanded"},     {STATE_SYSTEM_COLLAPSED, "collapsed"},
         {STATE_SYSTEM_SELECTED, "selected"},     {STATE_SYSTEM_FOCUSED, "focused"},
         {STATE_SYSTEM_UNAVAILABLE, "unavailable"}, {STATE_SYSTEM_OFFSCREEN, "off screen"},
+        {STATE_SYSTEM_CHECKED, "checked"},       {STATE_SYSTEM_MIXED, "partly checked"},
     };
     std::string words;
     for (const auto &w : WORDS)

@@ -5,6 +5,8 @@
 
 #include "access/access_actions.h"
 #include "frame/notify.h"
+#include "input/check_toggle.h"
+#include "items/extended_style.h"
 #include "items/held_index.h"
 #include "items/horizontal.h"
 #include "items/item_array.h"
@@ -136,6 +138,20 @@ HRESULT invokeItem(TreeControl *tc, int index)
 {
     HRESULT result = doItemDefaultAction(tc, index);
     return result == E_FAIL ? UIA_ELEMENT_NOT_ENABLED : result;
+}
+
+HRESULT toggleItem(TreeControl *tc, int index)
+{
+    if (!hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+        return UIA_INVALID_OPERATION;
+    if (!controlEnabled(tc))
+        return UIA_ELEMENT_NOT_ENABLED;
+    HeldIndex item(tc, index);
+    const TreeItem *record = tc->items[index];
+    toggleCheckByUser(tc, index);
+    if (tc->destroyed || !findHeldItem(tc, &item, record))
+        return UIA_ELEMENT_NOT_AVAILABLE;
+    return S_OK;
 }
 
 HRESULT bringItemIntoView(TreeControl *tc, int index)

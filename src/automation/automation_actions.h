@@ -22,6 +22,11 @@ HRESULT removeItemFromSelection(TreeControl *tc, int index);
 // Invoke: the default action, a double click on the item's text.
 HRESULT invokeItem(TreeControl *tc, int index);
 
+// Toggle, under BRXTREE_EX_CHECKBOXES: the user's toggle of the item's
+// box, which the parent may refuse. UIA_E_ELEMENTNOTAVAILABLE when the
+// parent deleted the item (or destroyed the control) meanwhile.
+HRESULT toggleItem(TreeControl *tc, int index);
+
 // ScrollItem: a hidden item is made shown first, as BRXM_SETCARETINDEX
 // does, and the view scrolls as for the caret.
 HRESULT bringItemIntoView(TreeControl *tc, int index);

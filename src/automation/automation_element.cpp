@@ -9,6 +9,8 @@
 #include "automation/item_ids.h"
 #include "automation/system_automation.h"
 #include "frame/memory.h"
+#include "items/check_state.h"
+#include "items/extended_style.h"
 #include "items/held_index.h"
 #include "items/item_array.h"
 
@@ -20,6 +22,7 @@ class AutomationElement final : public IRawElementProviderSimple,
                                 public ISelectionItemProvider,
                                 public IScrollItemProvider,
                                 public IInvokeProvider,
+                                public IToggleProvider,
                                 public IGridItemProvider,
                                 public ITableItemProvider {
 public:
@@ -70,6 +73,10 @@ public:
 
     // IInvokeProvider
     HRESULT STDMETHODCALLTYPE Invoke() override;
+
+    // IToggleProvider
+    HRESULT STDMETHODCALLTYPE Toggle() override;
+    HRESULT STDMETHODCALLTYPE get_ToggleState(ToggleState *state) override;
 
     // IGridItemProvider
     HRESULT STDMETHODCALLTYPE get_Row(int *row) override;
@@ -180,6 +187,8 @@ HRESULT AutomationElement::QueryInterface(REFIID riid, void **object)
         *object = static_cast<IScrollItemProvider *>(this);
     else if (kind == NodeKind::ITEM && riid == __uuidof(IInvokeProvider))
         *object = static_cast<IInvokeProvider *>(this);
+    else if (kind == NodeKind::ITEM && riid == __uuidof(IToggleProvider))
+        *object = static_cast<IToggleProvider *>(this);
     else if (kind == NodeKind::CELL && riid == __uuidof(IGridItemProvider))
         *object = static_cast<IGridItemProvider *>(this);
     else if (kind == NodeKind::CELL && riid == __uuidof(ITableItemProvider))
@@ -221,7 +230,11 @@ HRESULT AutomationElement::GetPatternProvider(PATTERNID pattern, IUnknown **prov
             case UIA_SelectionItemPatternId:  wanted = &__uuidof(ISelectionItemProvider); break;
             case UIA_ScrollItemPatternId:     wanted = &__uuidof(IScrollItemProvider); break;
             case UIA_InvokePatternId:         wanted = &__uuidof(IInvokeProvider); break;
-            // The Toggle pattern of check boxes belongs here, with them.
+            case UIA_TogglePatternId:
+                // The boxes exist only while they are shown.
+                if (hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+                    wanted = &__uuidof(IToggleProvider);
+                break;
             default: break;
             }
         } else if (node.kind == NodeKind::CELL && isShown(tc, node.index)) {
@@ -355,6 +368,25 @@ HRESULT AutomationElement::Invoke()
         if (SUCCEEDED(result) && !tc->destroyed && !item.gone)
             automationItemInvoked(tc, item.index);
         return result;
+    });
+}
+
+HRESULT AutomationElement::Toggle()
+{
+    return onItem(toggleItem);
+}
+
+HRESULT AutomationElement::get_ToggleState(ToggleState *state)
+{
+    if (!state)
+        return E_INVALIDARG;
+    *state = ToggleState_Off;
+    return onItem([&](TreeControl *tc, int index) {
+        // A pattern object kept after the boxes were turned off.
+        if (!hasExtendedStyle(tc, BRXTREE_EX_CHECKBOXES))
+            return UIA_INVALID_OPERATION;
+        *state = toggleStateOf(itemCheckState(tc, index));
+        return S_OK;
     });
 }
 

@@ -236,6 +236,14 @@ void automationEnabledChanged(TreeControl *tc, int index)
     raisePropertyChanged(tc, itemNode(index), UIA_IsEnabledPropertyId, flagValue(!enabled), flagValue(enabled));
 }
 
+void automationCheckStateChanged(TreeControl *tc, int index, int before, int after)
+{
+    if (!validIndex(tc, index) || !announceChange(tc))
+        return;
+    raisePropertyChanged(tc, itemNode(index), UIA_ToggleToggleStatePropertyId, numberValue(toggleStateOf(before)),
+                         numberValue(toggleStateOf(after)));
+}
+
 void automationRedrawChanges(TreeControl *tc)
 {
     if (listening(tc))

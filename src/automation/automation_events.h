@@ -39,6 +39,10 @@ void automationChildrenInvalidated(TreeControl *tc, int parent);
 void automationExpandStateChanged(TreeControl *tc, int index);
 void automationEnabledChanged(TreeControl *tc, int index);
 
+// An item's check state changed while the boxes are shown (the Toggle
+// pattern's state), from before to after.
+void automationCheckStateChanged(TreeControl *tc, int index, int before, int after);
+
 // Redraw came back on with changes announced meanwhile to none.
 void automationRedrawChanges(TreeControl *tc);
 

@@ -184,6 +184,15 @@ ExpandCollapseState expandState(const TreeControl *tc, int index)
     return isExpanded(tc, index) ? ExpandCollapseState_Expanded : ExpandCollapseState_Collapsed;
 }
 
+ToggleState toggleStateOf(int checkState)
+{
+    switch (checkState) {
+    case BRXCHECK_CHECKED: return ToggleState_On;
+    case BRXCHECK_MIXED:   return ToggleState_Indeterminate;
+    default:               return ToggleState_Off;
+    }
+}
+
 HRESULT nodeProperty(TreeControl *tc, const TreeNode &node, PROPERTYID property, VARIANT *value)
 {
     value->vt = VT_EMPTY;

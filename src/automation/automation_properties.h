@@ -14,6 +14,9 @@ HRESULT nodeProperty(TreeControl *tc, const TreeNode &node, PROPERTYID property,
 bool itemEnabled(const TreeControl *tc, int index);
 bool itemHasFocus(const TreeControl *tc, int index);
 ExpandCollapseState expandState(const TreeControl *tc, int index);
+// The Toggle pattern's state of a check state: unchecked Off, checked On,
+// mixed Indeterminate.
+ToggleState toggleStateOf(int checkState);
 
 // The node's runtime id, appended by the system to its window's: the
 // root gives none (the window's own), an item [id], a cell [id, column+1],

@@ -72,6 +72,12 @@ enum RowOrColumnMajor {
     RowOrColumnMajor_Indeterminate = 2,
 };
 
+enum ToggleState {
+    ToggleState_Off = 0,
+    ToggleState_On = 1,
+    ToggleState_Indeterminate = 2,
+};
+
 // The control pattern interfaces, methods in the documented order.
 struct ISelectionProvider : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetSelection(SAFEARRAY **selection) = 0;
@@ -146,6 +152,12 @@ struct ITableItemProvider : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetColumnHeaderItems(SAFEARRAY **items) = 0;
 };
 __CRT_UUID_DECL(ITableItemProvider, 0xb9734fa6, 0x771f, 0x4d78, 0x9c, 0x90, 0x25, 0x17, 0x99, 0x93, 0x49, 0xcd)
+
+struct IToggleProvider : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE Toggle() = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_ToggleState(enum ToggleState *state) = 0;
+};
+__CRT_UUID_DECL(IToggleProvider, 0x56d00bd0, 0xc4f4, 0x433c, 0xa8, 0x36, 0x1a, 0x52, 0xa5, 0x7e, 0x08, 0x92)
 
 // The core library's provider-side functions.
 typedef LRESULT(WINAPI *UiaReturnRawElementProviderProc)(HWND, WPARAM, LPARAM, IRawElementProviderSimple *);

@@ -27,6 +27,7 @@ std::string propertyName(PROPERTYID property)
     case UIA_ItemStatusPropertyId:                         return "STATUS";
     case UIA_IsEnabledPropertyId:                          return "ENABLED";
     case UIA_ExpandCollapseExpandCollapseStatePropertyId: return "EXPAND_STATE";
+    case UIA_ToggleToggleStatePropertyId:                  return "TOGGLE";
     default:                                               return std::to_string(property);
     }
 }

@@ -57,6 +57,26 @@ TEST_F(DriverTest, AnswersAgreeWithTheMessagesAndTheServer)
     rowCacheMinimumItems = walkBelow;
 }
 
+// The same with check boxes in every state: the Toggle pattern's state
+// and its toggles beside the other patterns.
+TEST_F(DriverTest, CheckBoxesAgreeWithTheMessagesAndTheServer)
+{
+    for (DWORD mode : {DWORD(0), DWORD(BRXTREESTYLE_MULTIPLESEL)}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            buildBusyTree(TREE_STYLE | mode, seed == 3, seed % 2 == 0);
+            send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
+            for (int i = 0; i < (int)send(BRXM_GETCOUNT); ++i)
+                send(BRXM_SETCHECK, (WPARAM)i, i % 3);
+            if (seed != 2)
+                SetFocus(tree);
+            if (seed == 4)
+                EnableWindow(tree, FALSE);
+            ComRef<IRawElementProviderFragmentRoot> provider = rootProviderOf(tree);
+            EXPECT_EQ(exerciseAutomation(provider.get(), tree, seed, 400), "") << "mode " << mode << ", seed " << seed;
+        }
+    }
+}
+
 TEST_F(DriverTest, EveryMethodIsNotAvailableOnceTheControlIsGone)
 {
     buildBusyTree(TREE_STYLE, false, true);

@@ -2,9 +2,9 @@
 // seam (Wine's client side answers no patterns), its answers checked
 // against the control's messages and the accessibility server, now and
 // then the tree read through the system's client functions, and its
-// actions (selection, expanding, invoking, scrolling, focus) taken on any
-// element under the hostile parent, which may change or destroy the
-// control inside the notifications they send.
+// actions (selection, expanding, invoking, scrolling, focus, toggling the
+// check boxes) taken on any element under the hostile parent, which may
+// change or destroy the control inside the notifications they send.
 #include "message_generator.h"
 
 #include "automation/automation_root.h"
@@ -33,7 +33,7 @@ TreeNode anyNode(FuzzRandom &rng, HWND tree)
 // One action of a pattern (or of the fragment) on an element.
 HRESULT act(FuzzRandom &rng, IRawElementProviderFragment *element, IRawElementProviderFragmentRoot *root)
 {
-    unsigned what = rng.below(12);
+    unsigned what = rng.below(13);
     switch (what) {
     case 0:
         return element->SetFocus();
@@ -54,6 +54,11 @@ HRESULT act(FuzzRandom &rng, IRawElementProviderFragment *element, IRawElementPr
     case 7: {
         ComRef<IScrollItemProvider> item = patternOf<IScrollItemProvider>(element, UIA_ScrollItemPatternId);
         return item ? item->ScrollIntoView() : S_OK;
+    }
+    case 12: {
+        // Offered only while the check boxes are shown.
+        ComRef<IToggleProvider> item = patternOf<IToggleProvider>(element, UIA_TogglePatternId);
+        return item ? item->Toggle() : S_OK;
     }
     default: {
         ComRef<IScrollProvider> scroll;

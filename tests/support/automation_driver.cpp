@@ -38,6 +38,7 @@ private:
     int columns() const { return (int)send(BRXM_GETCOLUMNS); }
     bool table() const { return send(BRXM_GETSHOWHEADER) || columns() > 1; }
     bool shown(int i) const { return send(BRXM_ISITEMSHOWN, (WPARAM)i) != 0; }
+    bool checkBoxes() const { return (send(BRXM_GETEXTENDEDSTYLE) & BRXTREE_EX_CHECKBOXES) != 0; }
 
     Element elementOf(const TreeNode &node)
     {
@@ -464,26 +465,37 @@ private:
         BOOL isSelected = -1;
         selectable->get_IsSelected(&isSelected);
         check((isSelected != FALSE) == !!(state & STATE_SYSTEM_SELECTED), what + "'s selection");
+        ComRef<IToggleProvider> toggle = patternOf<IToggleProvider>(e.get(), UIA_TogglePatternId);
+        if (!check(bool(toggle) == checkBoxes(), what + ": a Toggle pattern while the boxes are shown") || !toggle)
+            return;
+        ToggleState toggleState = (ToggleState)-1;
+        toggle->get_ToggleState(&toggleState);
+        ToggleState served = (state & STATE_SYSTEM_CHECKED) ? ToggleState_On
+                             : (state & STATE_SYSTEM_MIXED) ? ToggleState_Indeterminate
+                                                            : ToggleState_Off;
+        check(toggleState == served && (int)toggleState == (int)send(BRXM_GETCHECK, (WPARAM)node.index),
+              what + "'s toggle state " + std::to_string(toggleState));
     }
 
     // What an action may change, to see that a refused one changed nothing.
     struct Snapshot {
         int count, caret, top, curSel;
-        std::vector<int> selected, shownItems;
+        std::vector<int> selected, shownItems, checks;
         bool operator==(const Snapshot &o) const
         {
             return count == o.count && caret == o.caret && top == o.top && curSel == o.curSel &&
-                   selected == o.selected && shownItems == o.shownItems;
+                   selected == o.selected && shownItems == o.shownItems && checks == o.checks;
         }
     };
 
     Snapshot snapshot()
     {
         Snapshot s = {count(), (int)send(BRXM_GETCARETINDEX), (int)send(BRXM_GETTOPINDEX), (int)send(BRXM_GETCURSEL),
-                      {}, {}};
+                      {}, {}, {}};
         for (int i = 0; i < s.count; ++i) {
             s.selected.push_back((int)send(BRXM_GETSEL, (WPARAM)i));
             s.shownItems.push_back(shown(i) ? 1 : 0);
+            s.checks.push_back((int)send(BRXM_GETCHECK, (WPARAM)i));
         }
         return s;
     }
@@ -512,7 +524,8 @@ private:
         check(snapshot() == before, "a refused call changed the control");
     }
 
-    enum Action { SELECT, ADD, REMOVE, EXPAND, COLLAPSE, INVOKE, SCROLL_INTO_VIEW, FOCUS, ACTIONS };
+    // Toggle comes last: it is drawn only while the boxes are shown.
+    enum Action { SELECT, ADD, REMOVE, EXPAND, COLLAPSE, INVOKE, SCROLL_INTO_VIEW, FOCUS, TOGGLE, ACTIONS };
 
     HRESULT perform(Action action, IRawElementProviderFragment *e)
     {
@@ -526,6 +539,7 @@ private:
         case COLLAPSE: return expander->Collapse();
         case INVOKE:   return patternOf<IInvokeProvider>(e, UIA_InvokePatternId)->Invoke();
         case SCROLL_INTO_VIEW: return patternOf<IScrollItemProvider>(e, UIA_ScrollItemPatternId)->ScrollIntoView();
+        case TOGGLE:   return patternOf<IToggleProvider>(e, UIA_TogglePatternId)->Toggle();
         default:       return e->SetFocus();
         }
     }
@@ -541,9 +555,9 @@ private:
             return;
         }
         static const char *const NAMES[] = {"Select", "AddToSelection", "RemoveFromSelection", "Expand",
-                                            "Collapse", "Invoke", "ScrollIntoView", "SetFocus"};
+                                            "Collapse", "Invoke", "ScrollIntoView", "SetFocus", "Toggle"};
         int i = node.index;
-        Action action = (Action)next(ACTIONS);
+        Action action = (Action)next(checkBoxes() ? ACTIONS : TOGGLE);
         std::string what = std::string(NAMES[action]) + " on item " + std::to_string(i);
         bool leaf = send(BRXM_GETCHILD, (WPARAM)i, BRXCHILD_FIRST) < 0;
         bool expanded = send(BRXM_ISEXPANDED, (WPARAM)i) != 0;
@@ -591,6 +605,15 @@ private:
         case FOCUS:
             check(GetFocus() == tree && after.caret == i, what + ": no focus on the item");
             break;
+        case TOGGLE: {
+            // The user's toggle: checked becomes unchecked, the others checked.
+            std::vector<int> checks = before.checks;
+            checks[(size_t)i] = checks[(size_t)i] == BRXCHECK_CHECKED ? BRXCHECK_UNCHECKED : BRXCHECK_CHECKED;
+            Snapshot wantedAfter = before;
+            wantedAfter.checks = checks;
+            check(after == wantedAfter, what + ": not the one item toggled, or more changed");
+            break;
+        }
         default:
             // Expand, Collapse and Invoke act on the caret item.
             check(after.caret == i, what + ": the caret is on " + std::to_string(after.caret));

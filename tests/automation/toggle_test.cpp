@@ -40,16 +40,7 @@ protected:
 
     int check(int index) const { return (int)send(BRXM_GETCHECK, (WPARAM)index); }
 
-    // "CHANGING item old>new" and "CHANGED item old>new", in order.
-    std::vector<std::string> toggles() const
-    {
-        std::vector<std::string> out;
-        for (const ItemNotification &n : parent.itemNotifications())
-            out.push_back(std::string(n.code == BRXN_CHECKCHANGING ? "CHANGING " : "CHANGED ") +
-                          std::to_string(n.item) + " " + std::to_string(n.oldState) + ">" +
-                          std::to_string(n.newState));
-        return out;
-    }
+    std::vector<std::string> toggles() const { return parent.checkToggles(); }
 };
 
 using Toggles = std::vector<std::string>;

@@ -46,16 +46,7 @@ protected:
         pressAt(item, checkBoxLeft(record(), (int)send(BRXM_GETLEVEL, item)) + 2, message);
     }
 
-    // "CHANGING item old>new" and "CHANGED item old>new", in order.
-    std::vector<std::string> toggles() const
-    {
-        std::vector<std::string> out;
-        for (const ItemNotification &n : parent.itemNotifications())
-            out.push_back(std::string(n.code == BRXN_CHECKCHANGING ? "CHANGING " : "CHANGED ") +
-                          std::to_string(n.item) + " " + std::to_string(n.oldState) + ">" +
-                          std::to_string(n.newState));
-        return out;
-    }
+    std::vector<std::string> toggles() const { return parent.checkToggles(); }
 };
 
 using Toggles = std::vector<std::string>;

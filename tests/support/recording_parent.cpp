@@ -46,6 +46,17 @@ std::vector<int> RecordingParent::codes() const
     return result;
 }
 
+std::vector<std::string> RecordingParent::checkToggles() const
+{
+    std::vector<std::string> out;
+    for (const ItemNotification &n : items)
+        if (n.code == BRXN_CHECKCHANGING || n.code == BRXN_CHECKCHANGED)
+            out.push_back(std::string(n.code == BRXN_CHECKCHANGING ? "CHANGING " : "CHANGED ") +
+                          std::to_string(n.item) + " " + std::to_string(n.oldState) + ">" +
+                          std::to_string(n.newState));
+    return out;
+}
+
 void RecordingParent::clear()
 {
     received.clear();

@@ -68,6 +68,9 @@ public:
     // each: itemAnswer, or what onItemNotification returns when it is set
     // (it may change the record's text in place).
     const std::vector<ItemNotification> &itemNotifications() const { return items; }
+    // The check box records among them as "CHANGING item old>new" and
+    // "CHANGED item old>new", in order.
+    std::vector<std::string> checkToggles() const;
     LRESULT itemAnswer = 0;
     std::function<LRESULT(const ItemNotification &, BRXNMITEM *)> onItemNotification;
 

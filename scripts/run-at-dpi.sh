@@ -15,5 +15,12 @@ shift
 brxtree_restore_dpi
 trap brxtree_restore_dpi EXIT
 brxtree_set_dpi "$dpi"
+# A folder for GoogleTest's report gets one named after this run
+# (dpi_tests_120.xml), as CTest names the test, not after the program.
+if [ -n "${GTEST_OUTPUT:-}" ]; then
+    case "$GTEST_OUTPUT" in
+        *\\|*/) GTEST_OUTPUT="$GTEST_OUTPUT$(basename "$1" .exe)_$dpi.xml"; export GTEST_OUTPUT ;;
+    esac
+fi
 # Ended here, before CTest's own limit, so that the setting is restored.
 timeout 240 wine "$@"

@@ -34,6 +34,7 @@ RecordingParent::~RecordingParent()
 {
     onNotification = nullptr;
     onVKey = nullptr;
+    onItemNotification = nullptr;
     DestroyWindow(window);
     pumpMessages();
 }
@@ -147,6 +148,9 @@ LRESULT RecordingParent::handle(UINT message, WPARAM wParam, LPARAM lParam)
             onVKey();
         return vkeyAnswer;
     case WM_CHARTOITEM:
+        // Also among the messages passed on, where tests that expect none
+        // have always looked for it.
+        other.push_back({message, wParam, lParam, {}});
         charRequests.push_back(wParam);
         return charAnswer;
     default:

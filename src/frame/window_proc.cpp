@@ -112,13 +112,13 @@ LRESULT routeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM lParam
         onThemeChanged(tc);
         return defaultWindowProc(tc, message, wParam, lParam);
 
+    case WM_NOTIFY:
+        // The tooltip of cut texts reports to the control alone.
+        return fromInfoTip(tc, lParam) ? 0 : forwardToParent(tc, message, wParam, lParam);
     case WM_CTLCOLOR_LEGACY:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
-    case WM_NOTIFY:
-        // The tooltip of cut texts reports to the control alone.
-        return fromInfoTip(tc, lParam) ? 0 : forwardToParent(tc, message, wParam, lParam);
     case WM_VKEYTOITEM:
     case WM_COMPAREITEM:
     case WM_COMMAND:

@@ -35,9 +35,12 @@ FuzzStep MessageGenerator::standardMessage(HWND tree)
     case 10: return plainMessage(tree, WM_GETFONT, 0, 0);
     case 11: return plainMessage(tree, WM_CLOSE, 0, 0);
     case 12: {
-        // Passed on to the parent unchanged.
-        UINT passed = rng.oneOf<UINT>({WM_DRAWITEM, WM_CTLCOLOREDIT, WM_NOTIFY, WM_COMMAND});
-        return plainMessage(tree, passed, (WPARAM)rng.next(), 0);
+        // Passed on to the parent unchanged; the 16-bit WM_CTLCOLOR
+        // (0x0019) with the handle and type it carries, which the control
+        // must not read as a record.
+        UINT passed = rng.oneOf<UINT>({WM_DRAWITEM, WM_CTLCOLOREDIT, WM_NOTIFY, WM_COMMAND, 0x0019});
+        LPARAM argument = passed == 0x0019 ? (LPARAM)MAKELPARAM(rng.below(0x10000), rng.below(7)) : 0;
+        return plainMessage(tree, passed, (WPARAM)rng.next(), argument);
     }
     case 13: {
         // The timer message with an identifier or a callback that is not

@@ -378,4 +378,27 @@ TEST_F(InfoTipTest, TheTooltipGoesWithTheControlAndIsMadeOnlyWhenNeeded)
     EXPECT_EQ(tooltipWindows(), before);
 }
 
+TEST_F(InfoTipTest, WhileTheTooltipIsThereTheParentStillGetsWhatChildrenSend)
+{
+    restOnItem(cut);
+    ASSERT_TRUE(waitForTip());
+    HWND tip = tooltip();
+    parent.clear();
+
+    // A record whose first bytes happen to be the tooltip's handle is not
+    // the tooltip's notification, and the 16-bit WM_CTLCOLOR carries a
+    // handle and a type, no record at all.
+    DRAWITEMSTRUCT drawn = {};
+    memcpy(&drawn, &tip, sizeof(tip));
+    const UINT WM_CTLCOLOR_16 = 0x0019;
+    LPARAM handleAndType = MAKELPARAM(0x0123, CTLCOLOR_EDIT);
+    send(WM_DRAWITEM, 7, (LPARAM)&drawn);
+    send(WM_CTLCOLOR_16, 0, handleAndType);
+    ASSERT_EQ(parent.messages().size(), 2u);
+    EXPECT_EQ(parent.messages()[0].message, (UINT)WM_DRAWITEM);
+    EXPECT_EQ(parent.messages()[0].lParam, (LPARAM)&drawn);
+    EXPECT_EQ(parent.messages()[1].message, WM_CTLCOLOR_16);
+    EXPECT_EQ(parent.messages()[1].lParam, handleAndType);
+}
+
 }  // namespace

@@ -187,7 +187,7 @@ std::string Run::makeControl()
     parent.watch(tree);
     // Check boxes and label editing on now and then from the start.
     if (rng.percent(40))
-        SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, rng.below(0x80));
+        SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, rng.below(FUZZ_EXTENDED_STYLE_BITS + 1));
     std::string problem = checkInvariants(tree);
     return problem.empty() ? "" : "a new control: " + problem;
 }

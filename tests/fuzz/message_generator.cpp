@@ -81,11 +81,15 @@ ControlFacts ControlFacts::read(HWND tree)
 
 char highByte(FuzzRandom &rng)
 {
+#ifdef _WIN64
     // Wine's 64-bit EDIT class crashes on U+02DC at the start of a text
     // or after some characters, and the label editor hands item texts to
     // an EDIT: byte 0x98 (that character in code page 1252) is left out.
     int byte = rng.between(128, 254);
     return (char)(byte >= 0x98 ? byte + 1 : byte);
+#else
+    return (char)rng.between(128, 255);
+#endif
 }
 
 std::string MessageGenerator::text()

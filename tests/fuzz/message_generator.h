@@ -94,12 +94,11 @@ private:
     const FuzzResources &objects;
 };
 
-// Calls of the accessibility object and of the automation provider that
-// the steps made so far.
 // A byte above 127 of the random texts.
 char highByte(FuzzRandom &rng);
 
-// Calls of the accessibility object that the steps made so far.
+// Calls of the accessibility object and of the automation provider that
+// the steps made so far.
 long fuzzAccessClientCalls();
 long fuzzAutomationClientCalls();
 

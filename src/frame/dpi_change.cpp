@@ -43,10 +43,8 @@ void onDpiChanged(TreeControl *tc, const RECT *suggested)
     }
     // The fonts are the application's, which sends new ones for the new
     // DPI; their metrics are read again all the same.
-    readFontMetrics(tc, tc->font, &tc->fontMetrics);
+    readItemFontMetrics(tc);
     readFontMetrics(tc, tc->headerFont, &tc->headerMetrics);
-    tc->indentWidth = tc->fontMetrics.tmMaxCharWidth;
-    tc->gap = tc->fontMetrics.tmAveCharWidth / 2;
     if (hasExtendedStyle(tc, BRXTREE_EX_VISUALSTYLES))
         refreshThemes(tc);
     // Each recomputation may end a child window first, and the parent may

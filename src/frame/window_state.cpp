@@ -88,9 +88,7 @@ void onShowWindow(TreeControl *tc, WPARAM shown)
 void onSetFont(TreeControl *tc, HFONT font, LPARAM redraw)
 {
     tc->font = font;
-    readFontMetrics(tc, font, &tc->fontMetrics);
-    tc->indentWidth = tc->fontMetrics.tmMaxCharWidth;
-    tc->gap = tc->fontMetrics.tmAveCharWidth / 2;
+    readItemFontMetrics(tc);
     recalcRowHeight(tc);
     recalcVisibleRows(tc);
     if (redraw) {

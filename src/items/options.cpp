@@ -128,6 +128,13 @@ void readFontMetrics(TreeControl *tc, HFONT font, TEXTMETRICA *metrics)
     ReleaseDC(tc->hwnd, dc);
 }
 
+void readItemFontMetrics(TreeControl *tc)
+{
+    readFontMetrics(tc, tc->font, &tc->fontMetrics);
+    tc->indentWidth = tc->fontMetrics.tmMaxCharWidth;
+    tc->gap = tc->fontMetrics.tmAveCharWidth / 2;
+}
+
 void setHeaderFont(TreeControl *tc, HFONT font, int repaint)
 {
     endChildBeforeChange(tc);

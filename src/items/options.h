@@ -32,4 +32,8 @@ int  setPaintCallback(TreeControl *tc, const TreePaintCallback *record);
 // Reads the metrics of a font through the control's device context.
 void readFontMetrics(TreeControl *tc, HFONT font, TEXTMETRICA *metrics);
 
+// Reads the item font's metrics and the lengths that follow them: the
+// indentation of a level and the gap before a text.
+void readItemFontMetrics(TreeControl *tc);
+
 #endif

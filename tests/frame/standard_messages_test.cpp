@@ -346,7 +346,7 @@ TEST_F(StandardMessagesTest, GapsOfTheCustomRangeGetDefaultProcessing)
     create();
     build({0, 0});
     for (UINT message : {1028u, 1030u, 1032u, 1034u, 1036u, 1038u, 1040u, 1041u, 1042u, 1043u, 1100u, 1101u,
-                         1102u, 1103u, 1224u}) {
+                         1102u, 1103u, 1140u, 1224u}) {
         EXPECT_EQ(send(message, 1, 1), DefWindowProcA(tree, message, 1, 1)) << message;
         EXPECT_EQ(send(message, 1, 1), 0) << message;
     }

@@ -290,8 +290,6 @@ TEST_F(OptionsTest, PaintCallback)
     EXPECT_EQ(tc->paintCallbackData, 0);
 }
 
-}  // namespace
-
 // The extended style: a mask of the bits to change (0: every bit), the
 // previous style returned, unknown bits kept, in both classes, through a
 // reset; one repaint when it changes and none when it does not.
@@ -333,3 +331,5 @@ TEST_F(OptionsTest, ExtendedStyle)
         EXPECT_EQ(send(BRXM_GETEXTENDEDSTYLE), 0x0042) << "a reset keeps the extended style";
     }
 }
+
+}  // namespace

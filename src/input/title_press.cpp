@@ -32,8 +32,8 @@ void beginTitlePress(TreeControl *tc)
     int column = tc->hitColumn;
     // The pressed title takes a press again only when it carries the sort
     // mark: the application sorts that column the other way.
-    bool again = column == tc->pressedColumn && column != tc->sortMarkColumn;
-    if (!tc->headerButtons || column == -1 || again)
+    bool refused = column == tc->pressedColumn && column != tc->sortMarkColumn;
+    if (!tc->headerButtons || column == -1 || refused)
         return;
     tc->savedPressedColumn = tc->pressedColumn;
     tc->pressedColumn = column;

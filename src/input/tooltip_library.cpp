@@ -27,7 +27,7 @@ bool loadTooltipClass()
         INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_WIN95_CLASSES};
         return ((InitCommonControlsExProc)entry)(&classes) != FALSE;
     }
-    // The library of Windows 95 before Internet Explorer 3.
+    // An early library, without InitCommonControlsEx.
     entry = systemEntry("comctl32.dll", "InitCommonControls", &initCommonControlsEntry);
     if (!entry)
         return false;

@@ -882,6 +882,10 @@ std::optional<BasicItemNotification<Char>> decodeItemNotification(LPARAM lParam)
     NMHDR *header = reinterpret_cast<NMHDR *>(lParam);
     if (!header || !BRXTREE_ISITEMCODE(header->code) || !BasicTree<Char>::IsTree(header->hwndFrom))
         return std::nullopt;
+    // The record's text is in the units of the control's class: a decoder
+    // of the other text type would read it at the wrong size.
+    if ((IsWindowUnicode(header->hwndFrom) != FALSE) != (sizeof(Char) == sizeof(wchar_t)))
+        return std::nullopt;
     BasicItemNotification<Char> notification;
     notification.control = BasicTree<Char>(header->hwndFrom);
     notification.code = header->code;
@@ -918,7 +922,9 @@ inline std::optional<NotificationW> DecodeNotificationW(WPARAM wParam, LPARAM lP
 }
 
 // Decodes the lParam of WM_NOTIFY; none when it is not one of the item
-// codes of a tree control. The parent answers through the message's
+// codes of a tree control, and none for a control of the other text type
+// (DecodeItemNotification takes the ANSI classes' BRXNMITEM,
+// DecodeItemNotificationW the wide classes' BRXNMITEMW). The parent answers through the message's
 // result (in a dialog procedure, DWLP_MSGRESULT).
 inline std::optional<ItemNotification> DecodeItemNotification(LPARAM lParam)
 {

@@ -101,11 +101,8 @@ void fill()
         if (!item)
             continue;
         tree.SetLevel(*item, entry.level);
-        tree.SetTextColumn(1);
-        tree.SetText(*item, entry.size);
-        tree.SetTextColumn(2);
-        tree.SetText(*item, entry.kind);
-        tree.SetTextColumn(0);
+        tree.SetCellText(*item, 1, entry.size);
+        tree.SetCellText(*item, 2, entry.kind);
     }
     // Check boxes, which the theme draws too: the folders show what their
     // files hold.

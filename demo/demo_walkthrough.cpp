@@ -9,6 +9,7 @@
 #include "demo_resource.h"
 #include "demo_scenes.h"
 #include "demo_screenshots.h"
+#include "demo_session.h"
 #include "demo_tree_queries.h"
 #include "demo_unicode.h"
 #include "demo_window.h"
@@ -19,45 +20,11 @@ namespace {
 const int LABEL_WIDTH = 16;
 
 std::string directory;
-int problems;
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-// Lets pending painting happen (the first paint after a colour change
-// repaints everything) before anything is printed.
-void settle()
-{
-    UpdateWindow(mainWindow());
-    pump();
-}
-
-void report(bool ok, const std::string &file)
-{
-    printf("  %s %s\n", ok ? "wrote" : "could not write", file.c_str());
-    fflush(stdout);
-    if (!ok)
-        ++problems;
-}
 
 void shootPane(int scene, const char *file)
 {
-    settle();
+    settle(mainWindow());
     report(savePane(scene, directory + "/" + file), file);
-}
-
-void expect(bool condition, const std::string &what)
-{
-    if (!condition) {
-        printf("  !! unexpected: %s\n", what.c_str());
-        ++problems;
-    }
 }
 
 void heading(const char *text)
@@ -65,7 +32,6 @@ void heading(const char *text)
     printf("%s\n", text);
     fflush(stdout);
 }
-
 
 // The first look at every configuration.
 void showConfigurations()
@@ -77,7 +43,7 @@ void showConfigurations()
         shootPane(k, (std::string(sceneInfo(k).name) + ".png").c_str());
     }
     SetFocus(sceneTree(SCENE_TREE));
-    settle();
+    settle(mainWindow());
     report(saveOverview(directory + "/overview.png"), "overview.png");
 
     EnableWindow(sceneTree(SCENE_TREE), FALSE);
@@ -392,7 +358,7 @@ void useUnicodeTree()
         printf("%s %s", i ? "," : "", utf8(tree.GetText(i).value_or(L"")).c_str());
     printf("\n");
     expect(unchanged, "every name reads back as it was given, no character lost");
-    settle();
+    settle(mainWindow());
     report(saveDialog(unicodeWindow(), directory + "/unicode.png"), "unicode.png");
 
     printf(" click on the title of the names:\n");
@@ -408,7 +374,7 @@ void useUnicodeTree()
         previous = name;
     }
     expect(sorted, "the top-level names follow lstrcmpW");
-    settle();
+    settle(mainWindow());
     report(saveDialog(unicodeWindow(), directory + "/unicode_sorted.png"), "unicode_sorted.png");
 }
 
@@ -480,7 +446,7 @@ void useTreeKeysTypeAheadAndWheel()
 int runWalkthrough(const std::string &dir)
 {
     directory = dir;
-    problems = 0;
+    int problemsBefore = problemCount();
     CreateDirectoryA(dir.c_str(), nullptr);
     printf("Screenshots in %s:\n", dir.c_str());
     showConfigurations();
@@ -494,7 +460,7 @@ int runWalkthrough(const std::string &dir)
     useOptionsDialog();
     useUnicodeTree();
     useTreeKeysTypeAheadAndWheel();
-    settle();
+    settle(mainWindow());
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
-    return problems;
+    return problemCount() - problemsBefore;
 }

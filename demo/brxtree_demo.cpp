@@ -33,6 +33,29 @@
 
 namespace {
 
+// Declares the process per-monitor DPI aware before its first window, so
+// that the system gives every window its monitor's DPI and scales
+// nothing: the per-monitor context of Windows 10 1703 and later, else
+// the first per-monitor context, else (before Windows 10) system-wide
+// awareness. Each function is looked up, as older systems lack it.
+void declarePerMonitorDpiAwareness()
+{
+    typedef BOOL(WINAPI * SetContext)(HANDLE);
+    typedef BOOL(WINAPI * SetAware)();
+    const HANDLE perMonitorV2 = (HANDLE)(INT_PTR)-4;   // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    const HANDLE perMonitor = (HANDLE)(INT_PTR)-3;     // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE
+    HMODULE user32 = GetModuleHandleA("user32.dll");
+    if (!user32)
+        return;
+    if (SetContext setContext = (SetContext)(void (*)())GetProcAddress(user32, "SetProcessDpiAwarenessContext")) {
+        if (!setContext(perMonitorV2))
+            setContext(perMonitor);
+        return;
+    }
+    if (SetAware setAware = (SetAware)(void (*)())GetProcAddress(user32, "SetProcessDPIAware"))
+        setAware();
+}
+
 // The visual-styles window alone, at the DPI of the run (the prefix's
 // setting): its screenshots are named after the DPI.
 int dpiScreenshots(HINSTANCE instance, const std::string &dir, int expectedDpi)
@@ -77,6 +100,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    declarePerMonitorDpiAwareness();
     if (!dpiShots.empty())
         return dpiScreenshots(GetModuleHandleA(nullptr), dpiShots, expectedDpi);
 

@@ -60,6 +60,28 @@ inline void benchPrintRow(int nameWidth, const char *name, const char *unit, dou
            small > 0 ? large / small : 0.0, unit);
 }
 
+// The level of item index in a balanced tree: roots with 9 children of 10
+// grandchildren each, 100 items a root.
+inline int benchBalancedLevel(int index)
+{
+    int k = index % 100;   // 0: root, then 9 x (child + 10 grandchildren)
+    if (k == 0)
+        return 0;
+    return (k - 1) % 11 == 0 ? 1 : 2;
+}
+
+// Microseconds per WM_PRINT of the client area into dc, after one print
+// that settles the colours.
+inline double microsPerPrint(HWND tree, HDC dc, int prints)
+{
+    SendMessageA(tree, WM_PRINT, (WPARAM)dc, PRF_CLIENT);
+    double start = benchSeconds();
+    for (int i = 0; i < prints; ++i)
+        SendMessageA(tree, WM_PRINT, (WPARAM)dc, PRF_CLIENT);
+    GdiFlush();
+    return (benchSeconds() - start) * 1e6 / prints;
+}
+
 inline void benchPumpMessages()
 {
     MSG msg;

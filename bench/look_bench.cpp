@@ -51,8 +51,7 @@ HWND createTree(HWND parent, const Look &look, HFONT font)
     for (int i = 0; i < ITEMS; ++i) {
         snprintf(text, sizeof(text), "Item number %d", i);
         int index = (int)SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM)text);
-        int k = i % 100;
-        int level = k == 0 ? 0 : (k - 1) % 11 == 0 ? 1 : 2;
+        int level = benchBalancedLevel(i);
         if (level)
             SendMessageA(tree, BRXM_SETLEVEL, index, level);
     }
@@ -72,16 +71,6 @@ HFONT fontAt(int dpi)
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(gui), &gui);
     gui.lfHeight = gui.lfHeight * dpi / 96;
     return CreateFontIndirectA(&gui);
-}
-
-double microsPerPaint(HWND tree, const Canvas &canvas, int paints)
-{
-    SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);   // settles the colours
-    double start = benchSeconds();
-    for (int i = 0; i < paints; ++i)
-        SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);
-    GdiFlush();
-    return (benchSeconds() - start) * 1e6 / paints;
 }
 
 double microsPerDpiChange(HWND tree, int changes)
@@ -114,7 +103,7 @@ int main()
         HFONT font = fontAt(look.dpi);
         HWND tree = createTree(parent, look, font);
         Canvas canvas(WIDTH, HEIGHT);
-        double micros = microsPerPaint(tree, canvas, 200);
+        double micros = microsPerPrint(tree, canvas.dc(), 200);
         RECT first = {};
         SendMessageA(tree, BRXM_GETITEMRECT, 0, (LPARAM)&first);
         int rowHeight = (int)SendMessageA(tree, BRXM_GETITEMHEIGHT, 0, 0);

@@ -35,6 +35,9 @@
 #include "brxtree.h"
 #include "support/canvas.h"
 
+#ifndef BRXM_SETEXTENDEDSTYLE
+#define BRXM_SETEXTENDEDSTYLE (WM_USER + 106)
+#endif
 #ifndef BRXTREE_EX_ELLIPSIS
 #define BRXTREE_EX_ELLIPSIS 0x0004L
 #endif
@@ -60,10 +63,7 @@ using Shape = std::function<int(int index)>;   // the level of each item
 
 int balanced(int index)
 {
-    int k = index % 100;   // 0: root, then 9 x (child + 10 grandchildren)
-    if (k == 0)
-        return 0;
-    return (k - 1) % 11 == 0 ? 1 : 2;
+    return benchBalancedLevel(index);
 }
 
 int flat(int index)
@@ -95,12 +95,7 @@ HWND createTree(HWND parent, int count, const Shape &shape)
 double timePaints(HWND tree, const Canvas &canvas, int top, int paints)
 {
     SendMessageA(tree, BRXM_SETTOPINDEX, top, 0);
-    SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);   // settles the colours
-    double start = benchSeconds();
-    for (int i = 0; i < paints; ++i)
-        SendMessageA(tree, WM_PRINT, (WPARAM)canvas.dc(), PRF_CLIENT);
-    GdiFlush();
-    return (benchSeconds() - start) * 1e6 / paints;
+    return microsPerPrint(tree, canvas.dc(), paints);
 }
 
 struct Sweep {

@@ -33,6 +33,39 @@
 
 namespace {
 
+// Declares the process per-monitor DPI aware before its first window, so
+// that the system gives every window its monitor's DPI and scales
+// nothing: the per-monitor context of Windows 10 1703 and later, else
+// the first per-monitor context; before Windows 10 shcore's per-monitor
+// awareness (8.1), else system-wide awareness (Vista). Each function is
+// looked up, as older systems lack it.
+void declarePerMonitorDpiAwareness()
+{
+    typedef BOOL(WINAPI * SetContext)(HANDLE);
+    typedef HRESULT(WINAPI * SetAwareness)(int);
+    typedef BOOL(WINAPI * SetAware)();
+    const int processPerMonitorDpiAware = 2;   // PROCESS_PER_MONITOR_DPI_AWARE
+    const HANDLE perMonitorV2 = (HANDLE)(INT_PTR)-4;   // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    const HANDLE perMonitor = (HANDLE)(INT_PTR)-3;     // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE
+    HMODULE user32 = GetModuleHandleA("user32.dll");
+    if (!user32)
+        return;
+    if (SetContext setContext = (SetContext)(void (*)())GetProcAddress(user32, "SetProcessDpiAwarenessContext")) {
+        if (!setContext(perMonitorV2))
+            setContext(perMonitor);
+        return;
+    }
+    if (HMODULE shcore = LoadLibraryA("shcore.dll")) {
+        SetAwareness setAwareness = (SetAwareness)(void (*)())GetProcAddress(shcore, "SetProcessDpiAwareness");
+        bool declared = setAwareness && SUCCEEDED(setAwareness(processPerMonitorDpiAware));
+        FreeLibrary(shcore);
+        if (declared)
+            return;
+    }
+    if (SetAware setAware = (SetAware)(void (*)())GetProcAddress(user32, "SetProcessDPIAware"))
+        setAware();
+}
+
 // The visual-styles window alone, at the DPI of the run (the prefix's
 // setting): its screenshots are named after the DPI.
 int dpiScreenshots(HINSTANCE instance, const std::string &dir, int expectedDpi)
@@ -77,6 +110,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    declarePerMonitorDpiAwareness();
     if (!dpiShots.empty())
         return dpiScreenshots(GetModuleHandleA(nullptr), dpiShots, expectedDpi);
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "automation/uia_api.h"
-#include "brxtree.h"
+#include "brxtree.hpp"
 #include "demo_scenes.h"
+#include "demo_tree_queries.h"
 #include "demo_unicode.h"
 #include "demo_window.h"
 
@@ -88,19 +89,12 @@ struct Client {
 // A text of the control, in its encoding, as UTF-8.
 std::string cellText(HWND tree, int index, int column)
 {
-    int saved = (int)SendMessageA(tree, BRXM_GETTEXTCOLUMN, 0, 0);
-    SendMessageA(tree, BRXM_SETTEXTCOLUMN, (WPARAM)column, 0);
-    size_t length = (size_t)SendMessageA(tree, BRXM_GETTEXTLEN, (WPARAM)index, 0);
-    std::wstring text(length + 1, L'\0');
-    if (IsWindowUnicode(tree)) {
-        SendMessageW(tree, BRXM_GETTEXT, (WPARAM)index, (LPARAM)&text[0]);
-    } else {
-        std::string ansi(length + 1, '\0');
-        SendMessageA(tree, BRXM_GETTEXT, (WPARAM)index, (LPARAM)&ansi[0]);
-        MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &text[0], (int)length + 1);
-    }
-    SendMessageA(tree, BRXM_SETTEXTCOLUMN, (WPARAM)saved, 0);
-    return utf8(text.c_str());
+    if (IsWindowUnicode(tree))
+        return utf8(brxtree::TreeW(tree).GetCellText(index, column).value_or(std::wstring()));
+    std::string ansi = itemText(brxtree::Tree(tree), index, column);
+    std::wstring text((size_t)MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), (int)ansi.size(), nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), (int)ansi.size(), &text[0], (int)text.size());
+    return utf8(text);
 }
 
 // The Toggle pattern's state of a check state, and the words a screen

@@ -159,3 +159,17 @@ bool saveDialog(HWND dialog, const std::string &path)
     printChildren(shot.dc, dialog, x, y);
     return shot.save(path);
 }
+
+std::vector<DWORD> clientPixels(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return {};
+    Shot shot(client.right, client.bottom);
+    if (!shot.bits)
+        return {};
+    SendMessageA(window, WM_PRINT, (WPARAM)shot.dc, PRF_CLIENT);
+    GdiFlush();
+    return std::vector<DWORD>(shot.bits, shot.bits + (size_t)shot.width * (size_t)shot.height);
+}

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // The pane of a configuration: its caption, its tree and its status line,
 // and a tooltip that is up over them.
@@ -17,5 +18,10 @@ bool saveOverview(const std::string &path);
 // A top-level window such as a dialog box, with a caption bar and frame
 // drawn in the system's colours, and its child windows.
 bool saveDialog(HWND dialog, const std::string &path);
+
+// The client area of window as WM_PRINT paints it, 32-bit pixels row by
+// row from the top, for comparing two looks; empty when it cannot be
+// painted.
+std::vector<DWORD> clientPixels(HWND window);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "demo_input.h"
 #include "demo_screenshots.h"
+#include "demo_session.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ const Entry ENTRIES[] = {
 
 HWND window;
 brxtree::Tree tree;
-int problems;
 
 int windowDpi(HWND hwnd)
 {
@@ -101,11 +101,8 @@ void fill()
         if (!item)
             continue;
         tree.SetLevel(*item, entry.level);
-        tree.SetTextColumn(1);
-        tree.SetText(*item, entry.size);
-        tree.SetTextColumn(2);
-        tree.SetText(*item, entry.kind);
-        tree.SetTextColumn(0);
+        tree.SetCellText(*item, 1, entry.size);
+        tree.SetCellText(*item, 2, entry.kind);
     }
     // Check boxes, which the theme draws too: the folders show what their
     // files hold.
@@ -121,49 +118,10 @@ void fill()
     tree.SetVisualStyles(true);
 }
 
-void expect(bool condition, const std::string &what)
-{
-    if (!condition) {
-        printf("  !! unexpected: %s\n", what.c_str());
-        ++problems;
-    }
-}
-
 void shoot(const std::string &dir, const std::string &file)
 {
-    UpdateWindow(window);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageA(&msg);
-    bool ok = saveDialog(window, dir + "/" + file);
-    printf("  %s %s\n", ok ? "wrote" : "could not write", file.c_str());
-    fflush(stdout);
-    if (!ok)
-        ++problems;
-}
-
-// The tree painted into a bitmap of its own, for comparing two looks.
-std::basic_string<DWORD> picture()
-{
-    RECT client;
-    GetClientRect(tree, &client);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void *bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, bitmap);
-    SendMessageA(tree, WM_PRINT, (WPARAM)dc, PRF_CLIENT);
-    GdiFlush();
-    std::basic_string<DWORD> pixels((const DWORD *)bits, (size_t)client.right * (size_t)client.bottom);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return pixels;
+    settle(window);
+    report(saveDialog(window, dir + "/" + file), file);
 }
 
 // uxtheme is the system's; the demo asks it whether a theme is active.
@@ -231,11 +189,12 @@ int stylesDpi()
 
 int runStylesSession(const std::string &dir, const std::string &prefix)
 {
-    problems = 0;
+    int problemsBefore = problemCount();
     printf("The visual-styles window at %d DPI (a theme is %s):\n", stylesDpi(), themeActive() ? "active" : "off");
     SetFocus(tree);
     expect(tree.GetVisualStyles(), "the tree has BRXTREE_EX_VISUALSTYLES");
-    std::basic_string<DWORD> styled = picture();
+    std::vector<DWORD> styled = clientPixels(tree);
+    expect(!styled.empty(), "the tree paints into a bitmap");
     shoot(dir, prefix + "styles_on.png");
 
     printf(" the pointer over the title 'Type' and over the row 'Photos':\n");
@@ -253,7 +212,7 @@ int runStylesSession(const std::string &dir, const std::string &prefix)
     shoot(dir, prefix + "styles_clicked.png");
 
     tree.SetVisualStyles(false);
-    std::basic_string<DWORD> classic = picture();
+    std::vector<DWORD> classic = clientPixels(tree);
     shoot(dir, prefix + "styles_off.png");
     tree.Expand(archive, false);
     tree.SetCheck(lighthouse, BRXCHECK_UNCHECKED);
@@ -261,6 +220,6 @@ int runStylesSession(const std::string &dir, const std::string &prefix)
     tree.SetCaretIndex(2);
     tree.SetVisualStyles(true);
     expect(!themeActive() || styled != classic, "the theme changes the look");
-    expect(picture() == styled, "the styled look comes back when the bit is set again");
-    return problems;
+    expect(clientPixels(tree) == styled, "the styled look comes back when the bit is set again");
+    return problemCount() - problemsBefore;
 }

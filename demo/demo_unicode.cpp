@@ -40,6 +40,8 @@ std::vector<HFONT> fonts;
 std::vector<std::wstring> faces;
 bool everyNameCovered = true;
 HFONT titleFont;
+// The last check box the user toggled, as its WM_NOTIFY record told it.
+UnicodeToggle lastToggle;
 
 int CALLBACK collectTrueTypeFace(const LOGFONTW *font, const TEXTMETRICW *, DWORD type, LPARAM found)
 {
@@ -145,9 +147,29 @@ void onTreeCommand(const brxtree::NotificationW &notification)
     }
 }
 
+// A folder's check box sets the boxes of its files; the record gives the
+// item, its new state and, through the decoded control, its wide name.
+LRESULT onTreeNotify(const brxtree::ItemNotificationW &notification)
+{
+    if (notification.code != BRXN_CHECKCHANGED || notification.Item() < 0)
+        return 0;
+    int item = notification.Item();
+    int state = notification.record->newState;
+    lastToggle = {notification.control.GetText(item).value_or(L""), state};
+    brxtree::TreeW control = notification.control;
+    int end = control.GetChild(item, BRXCHILD_LASTDESCENDANT).value_or(item);
+    for (int child = item + 1; child <= end; ++child)
+        control.SetCheck(child, state);
+    return 0;
+}
+
 LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NOTIFY:
+        if (std::optional<brxtree::ItemNotificationW> notification = brxtree::DecodeItemNotificationW(lParam))
+            return onTreeNotify(*notification);
+        break;
     case WM_COMMAND:
         if (std::optional<brxtree::NotificationW> notification = brxtree::DecodeNotificationW(wParam, lParam)) {
             onTreeCommand(*notification);
@@ -202,10 +224,9 @@ void fill()
             continue;
         tree.SetLevel(*item, name.level);
         tree.SetItemData(*item, fontFor(name.name, {}, 0));
-        tree.SetTextColumn(1);
-        tree.SetText(*item, name.size);
-        tree.SetTextColumn(0);
+        tree.SetCellText(*item, 1, name.size);
     }
+    (void)tree.SetExtendedStyle(BRXTREE_EX_CHECKBOXES, BRXTREE_EX_CHECKBOXES);
     tree.SetCurSel(1);
 }
 
@@ -268,6 +289,11 @@ std::vector<std::wstring> unicodeFontFaces()
 bool unicodeFontsCoverEveryName()
 {
     return everyNameCovered;
+}
+
+UnicodeToggle unicodeLastToggle()
+{
+    return lastToggle;
 }
 
 std::vector<std::wstring> unicodeNames()

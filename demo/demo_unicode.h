@@ -4,7 +4,8 @@
 // wide row-paint callback draws each row in a font of the machine that
 // has its name's characters. A press on the name title sorts every folder
 // by name (lstrcmpW), a click on an expand/collapse button opens or closes
-// a folder.
+// a folder, and a folder's check box sets the boxes of its files (its
+// WM_NOTIFY records decoded as BRXNMITEMW).
 #ifndef BRXTREE_DEMO_UNICODE_H
 #define BRXTREE_DEMO_UNICODE_H
 
@@ -27,6 +28,15 @@ brxtree::TreeW unicodeTree();
 // the GUI font).
 std::vector<std::wstring> unicodeFontFaces();
 bool unicodeFontsCoverEveryName();
+
+// The name and new check state of the last item whose box the user
+// toggled, read from the decoded WM_NOTIFY record (an empty name before
+// the first toggle).
+struct UnicodeToggle {
+    std::wstring name;
+    int state = BRXCHECK_UNCHECKED;
+};
+UnicodeToggle unicodeLastToggle();
 
 // Every name the tree was filled with, in its first order.
 std::vector<std::wstring> unicodeNames();

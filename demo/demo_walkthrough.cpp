@@ -9,6 +9,7 @@
 #include "demo_resource.h"
 #include "demo_scenes.h"
 #include "demo_screenshots.h"
+#include "demo_session.h"
 #include "demo_tree_queries.h"
 #include "demo_unicode.h"
 #include "demo_window.h"
@@ -19,45 +20,11 @@ namespace {
 const int LABEL_WIDTH = 16;
 
 std::string directory;
-int problems;
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-// Lets pending painting happen (the first paint after a colour change
-// repaints everything) before anything is printed.
-void settle()
-{
-    UpdateWindow(mainWindow());
-    pump();
-}
-
-void report(bool ok, const std::string &file)
-{
-    printf("  %s %s\n", ok ? "wrote" : "could not write", file.c_str());
-    fflush(stdout);
-    if (!ok)
-        ++problems;
-}
 
 void shootPane(int scene, const char *file)
 {
-    settle();
+    settle(mainWindow());
     report(savePane(scene, directory + "/" + file), file);
-}
-
-void expect(bool condition, const std::string &what)
-{
-    if (!condition) {
-        printf("  !! unexpected: %s\n", what.c_str());
-        ++problems;
-    }
 }
 
 void heading(const char *text)
@@ -65,7 +32,6 @@ void heading(const char *text)
     printf("%s\n", text);
     fflush(stdout);
 }
-
 
 // The first look at every configuration.
 void showConfigurations()
@@ -77,7 +43,7 @@ void showConfigurations()
         shootPane(k, (std::string(sceneInfo(k).name) + ".png").c_str());
     }
     SetFocus(sceneTree(SCENE_TREE));
-    settle();
+    settle(mainWindow());
     report(saveOverview(directory + "/overview.png"), "overview.png");
 
     EnableWindow(sceneTree(SCENE_TREE), FALSE);
@@ -157,11 +123,12 @@ void checkBoxes()
 }
 
 // F2 and a slow second click rename 'readme.txt' in place; a name with a
-// slash is refused, and Escape keeps the name.
+// slash is refused, and Escape keeps the name; last the application
+// itself opens an edit and ends it.
 void renameItems()
 {
     brxtree::Tree tree = sceneTree(SCENE_TREE);
-    heading("Renaming on the tree: F2 on 'readme.txt', a slow second click, Escape:");
+    heading("Renaming on the tree: F2 on 'readme.txt', a slow second click, Escape, EditLabel:");
     int readme = findItem(tree, "readme.txt");
     SetFocus(tree);
     expect(moveCaretWithKeys(tree, readme), "the caret reaches 'readme.txt'");
@@ -192,6 +159,15 @@ void renameItems()
         pressKey(third, VK_ESCAPE);
     }
     expect(itemText(tree, readme) == "notes.txt" && !tree.GetEditControl(), "Escape keeps the name");
+    printf(" the application opens the editor (EditLabel), 'draft.txt' typed, and ends it (EndEditLabel):\n");
+    HWND fourth = tree.EditLabel(readme);
+    expect(fourth != nullptr && tree.GetEditControl() == fourth, "EditLabel opens the editor");
+    if (fourth) {
+        typeText(fourth, "draft.txt");
+        expect(tree.EndEditLabel(), "EndEditLabel ends the edit");
+    }
+    expect(itemText(tree, readme) == "draft.txt" && !tree.GetEditControl(),
+           "the text typed is kept when the application ends the edit");
     shootPane(SCENE_TREE, "tree_renamed.png");
 }
 
@@ -371,8 +347,8 @@ void useOptionsDialog()
 }
 
 // The Unicode window's tree of the wide class: names in several scripts
-// read back unchanged, and a press on the name title sorts every folder
-// by lstrcmpW.
+// read back unchanged, a press on the name title sorts every folder by
+// lstrcmpW, and a folder's check box checks its files.
 void useUnicodeTree()
 {
     brxtree::TreeW tree = unicodeTree();
@@ -392,7 +368,7 @@ void useUnicodeTree()
         printf("%s %s", i ? "," : "", utf8(tree.GetText(i).value_or(L"")).c_str());
     printf("\n");
     expect(unchanged, "every name reads back as it was given, no character lost");
-    settle();
+    settle(mainWindow());
     report(saveDialog(unicodeWindow(), directory + "/unicode.png"), "unicode.png");
 
     printf(" click on the title of the names:\n");
@@ -408,8 +384,32 @@ void useUnicodeTree()
         previous = name;
     }
     expect(sorted, "the top-level names follow lstrcmpW");
-    settle();
+    settle(mainWindow());
     report(saveDialog(unicodeWindow(), directory + "/unicode_sorted.png"), "unicode_sorted.png");
+
+    // The Greek folder: the window learns of the toggle from its WM_NOTIFY,
+    // decoded as a wide record, and checks the folder's files.
+    const std::wstring &greek = names[3];
+    printf(" click on the check box of '%s':\n", utf8(greek).c_str());
+    int folder = -1;
+    for (int i = 0; folder < 0 && i < tree.GetCount(); ++i)
+        if (tree.GetText(i) == greek)
+            folder = i;
+    expect(folder >= 0, "the folder is in the tree");
+    if (folder < 0)
+        return;
+    click(tree, checkBoxPoint(brxtree::Tree(tree.hwnd()), folder, 0));
+    UnicodeToggle toggle = unicodeLastToggle();
+    expect(tree.GetCheck(folder) == BRXCHECK_CHECKED, "the folder is checked: the press hit its box");
+    expect(toggle.name == greek && toggle.state == BRXCHECK_CHECKED,
+           "the decoded BRXNMITEMW record names the folder in its script, checked");
+    int end = tree.GetChild(folder, BRXCHILD_LASTDESCENDANT).value_or(folder);
+    bool filesChecked = end > folder;
+    for (int child = folder + 1; child <= end; ++child)
+        filesChecked = filesChecked && tree.GetCheck(child) == BRXCHECK_CHECKED;
+    expect(filesChecked, "the window checked the folder's files on the notification");
+    settle(mainWindow());
+    report(saveDialog(unicodeWindow(), directory + "/unicode_checked.png"), "unicode_checked.png");
 }
 
 // The tree keys and type-ahead, which the tree's extended style turns on,
@@ -475,12 +475,30 @@ void useTreeKeysTypeAheadAndWheel()
     expect(!tree.IsExpanded(documents) && !tree.IsExpanded(garden), "Left closes the two folders again");
 }
 
+// The application's own search (BRXM_FINDTEXT): the first shown item from
+// the top whose name begins with a text, without regard to case; an item
+// inside a closed folder is not found.
+void findTexts()
+{
+    brxtree::Tree tree = sceneTree(SCENE_TREE);
+    heading("The application searches the tree with FindText:");
+    int concert = findItem(tree, "Concert.mp3");
+    std::optional<int> found = tree.FindText(-1, "CONC");
+    printf("  'CONC' from the top: %s\n", found ? quotedText(tree, *found).c_str() : "none");
+    expect(found == concert, "FindText finds 'Concert.mp3' for 'CONC'");
+    int garden = findItem(tree, "Garden");
+    expect(!tree.IsExpanded(garden) && !tree.FindText(-1, "Roses"), "'Roses.png' in the closed 'Garden' is not found");
+    tree.Expand(garden, true);
+    expect(tree.FindText(-1, "Roses") == findItem(tree, "Roses.png"), "once 'Garden' is open it is");
+    tree.Expand(garden, false);
+}
+
 }  // namespace
 
 int runWalkthrough(const std::string &dir)
 {
     directory = dir;
-    problems = 0;
+    int problemsBefore = problemCount();
     CreateDirectoryA(dir.c_str(), nullptr);
     printf("Screenshots in %s:\n", dir.c_str());
     showConfigurations();
@@ -494,7 +512,8 @@ int runWalkthrough(const std::string &dir)
     useOptionsDialog();
     useUnicodeTree();
     useTreeKeysTypeAheadAndWheel();
-    settle();
+    findTexts();
+    settle(mainWindow());
     report(saveOverview(directory + "/overview_after.png"), "overview_after.png");
-    return problems;
+    return problemCount() - problemsBefore;
 }

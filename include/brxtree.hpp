@@ -170,18 +170,22 @@ struct Encoding<wchar_t> {
     static int FindText(HWND hwnd, int after, const wchar_t *text) { return BrxTree_FindTextW(hwnd, after, text); }
 };
 
-// One sort with a callable that runs on this thread. The comparison
-// callback of the control has no data argument, so the callback finds its
-// sort by the control's handle among the sorts the thread is running,
-// innermost first, which start from a thread-local slot: comparing calls
-// nothing that enters the system, and two threads never see each other's
-// sorts.
+// One sort with a callable. The comparison callback of the control has no
+// data argument, so the callback finds its sort by the control's handle
+// among the sorts the thread is running, innermost first, which start from
+// a thread-local slot: comparing calls nothing that enters the system, and
+// two threads never see each other's sorts. The control compares on the
+// thread that owns its window, so the sort of a control of another thread
+// is also left in a property of the window, where the owner's callback
+// finds it when its own thread runs no sort of the control.
 template <typename Char>
 struct SortContext {
     HWND hwnd = nullptr;
     LONG (*compare)(SortContext *context, const Char *first, const Char *second) = nullptr;
     void *callable = nullptr;
     SortContext *outer = nullptr;  // the sort this thread ran when this one began
+    DWORD thread = 0;                 // the thread that began the sort
+    SortContext *sharedOuter = nullptr;  // the window's property when this sort began
 #if BRXTREE_HPP_EXCEPTIONS
     std::exception_ptr failure;
 #endif
@@ -221,6 +225,52 @@ private:
     DWORD index_;
 };
 
+// The sort of a control that a thread other than the window's owner runs,
+// kept in a property of the window, one name for each text type. A lock of
+// one word guards the read and the change of the property, so two threads
+// that sort one control of a third never both hold it: the second one is
+// refused rather than compare with the first one's callable. A sort begun
+// by the thread that already holds the property (in a notification of its
+// own sort) stacks on it and puts it back when it ends.
+template <typename Char>
+struct SharedSort {
+    static constexpr const char *property = sizeof(Char) == 1 ? "BrxTreeHpp.SortA" : "BrxTreeHpp.SortW";
+    static inline volatile LONG lock = 0;
+
+    static void acquire()
+    {
+        while (InterlockedCompareExchange(&lock, 1, 0) != 0)
+            Sleep(0);
+    }
+    static void release() { InterlockedExchange(&lock, 0); }
+
+    // False, changing nothing, while another thread's sort holds the
+    // property, or when it cannot be set.
+    static bool push(SortContext<Char> &context)
+    {
+        acquire();
+        SortContext<Char> *held = static_cast<SortContext<Char> *>(GetPropA(context.hwnd, property));
+        bool pushed = (!held || held->thread == context.thread) && SetPropA(context.hwnd, property, &context);
+        if (pushed)
+            context.sharedOuter = held;
+        release();
+        return pushed;
+    }
+    // Leaves alone a window destroyed during the sort (its properties went
+    // with it) and a handle that now names another window.
+    static void pop(SortContext<Char> &context)
+    {
+        acquire();
+        if (GetPropA(context.hwnd, property) == &context) {
+            if (context.sharedOuter)
+                SetPropA(context.hwnd, property, context.sharedOuter);
+            else
+                RemovePropA(context.hwnd, property);
+        }
+        release();
+    }
+};
+
 template <typename Compare, typename Char>
 LONG compareWith(SortContext<Char> *context, const Char *first, const Char *second)
 {
@@ -250,12 +300,17 @@ LONG CALLBACK sortTrampoline(HWND hwnd, const Char *first, const Char *second)
     for (SortContext<Char> *context = SortSlot<Char>::instance().innermost(); context; context = context->outer)
         if (context->hwnd == hwnd)
             return context->compare(context, first, second);
+    // A sort that another thread sent: its scope lasts until the control
+    // has returned, so the property's context lives while it is read.
+    if (SortContext<Char> *shared = static_cast<SortContext<Char> *>(GetPropA(hwnd, SharedSort<Char>::property)))
+        return shared->compare(shared, first, second);
     return Encoding<Char>::DefaultCompare(first, second);
 }
 
-// Makes a sort the thread's innermost one for its duration. It touches no
-// window, so a control destroyed during the sort (by its parent, in a
-// notification) leaves nothing behind.
+// Makes a sort the thread's innermost one for its duration, and, for a
+// control that another thread owns, the window's shared sort. A sort of
+// the thread's own control touches no window, so a control destroyed
+// during the sort (by its parent, in a notification) leaves nothing behind.
 template <typename Char>
 class SortScope {
 public:
@@ -264,14 +319,23 @@ public:
         SortSlot<Char> &slot = SortSlot<Char>::instance();
         if (!slot.valid())
             return;
+        context.thread = GetCurrentThreadId();
+        if (GetWindowThreadProcessId(context.hwnd, nullptr) != context.thread) {
+            if (!SharedSort<Char>::push(context))
+                return;
+            shared_ = true;
+        }
         installed_ = true;
         context.outer = slot.innermost();
         slot.setInnermost(&context);
     }
     ~SortScope()
     {
-        if (installed_)
-            SortSlot<Char>::instance().setInnermost(context_.outer);
+        if (!installed_)
+            return;
+        SortSlot<Char>::instance().setInnermost(context_.outer);
+        if (shared_)
+            SharedSort<Char>::pop(context_);
     }
     SortScope(const SortScope &) = delete;
     SortScope &operator=(const SortScope &) = delete;
@@ -280,6 +344,7 @@ public:
 private:
     SortContext<Char> &context_;
     bool installed_ = false;
+    bool shared_ = false;
 };
 
 // Switches the control's text column for the duration of one call and puts
@@ -817,6 +882,10 @@ std::optional<BasicItemNotification<Char>> decodeItemNotification(LPARAM lParam)
     NMHDR *header = reinterpret_cast<NMHDR *>(lParam);
     if (!header || !BRXTREE_ISITEMCODE(header->code) || !BasicTree<Char>::IsTree(header->hwndFrom))
         return std::nullopt;
+    // The record's text is in the units of the control's class: a decoder
+    // of the other text type would read it at the wrong size.
+    if ((IsWindowUnicode(header->hwndFrom) != FALSE) != (sizeof(Char) == sizeof(wchar_t)))
+        return std::nullopt;
     BasicItemNotification<Char> notification;
     notification.control = BasicTree<Char>(header->hwndFrom);
     notification.code = header->code;
@@ -853,7 +922,9 @@ inline std::optional<NotificationW> DecodeNotificationW(WPARAM wParam, LPARAM lP
 }
 
 // Decodes the lParam of WM_NOTIFY; none when it is not one of the item
-// codes of a tree control. The parent answers through the message's
+// codes of a tree control, and none for a control of the other text type
+// (DecodeItemNotification takes the ANSI classes' BRXNMITEM,
+// DecodeItemNotificationW the wide classes' BRXNMITEMW). The parent answers through the message's
 // result (in a dialog procedure, DWLP_MSGRESULT).
 inline std::optional<ItemNotification> DecodeItemNotification(LPARAM lParam)
 {

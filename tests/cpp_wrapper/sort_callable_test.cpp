@@ -1,10 +1,11 @@
 // SortChildren with a C++ callable where the comparison callback has to
 // find its callable without help from the control: a comparison that sorts
-// another control, a control destroyed by its parent during the sort, and
-// two threads sorting at the same time.
+// another control, a control destroyed by its parent during the sort, two
+// threads sorting at the same time, and a control that another thread owns.
 #include <stdlib.h>
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,6 +176,90 @@ TEST(SortCallableThreads, TwoThreadsSortAtTheSameTime)
         EXPECT_EQ(thread->foreignTexts, 0) << thread->prefix;
         EXPECT_TRUE(thread->ordered) << thread->prefix;
     }
+}
+
+// A control whose window another thread owns: the thread creates a parent
+// and the control, then serves its messages until it is told to stop.
+class ForeignTree {
+public:
+    ForeignTree()
+    {
+        created_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = std::thread([this] { run(); });
+        WaitForSingleObject(created_, INFINITE);
+    }
+    ~ForeignTree()
+    {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+        CloseHandle(created_);
+    }
+    brxtree::Tree tree;
+
+private:
+    void run()
+    {
+        threadId_ = GetCurrentThreadId();
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
+        HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+        tree = brxtree::Tree::Create(parent, 1, {0, 0, 200, 200});
+        SetEvent(created_);
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageA(&msg);
+        DestroyWindow(parent);
+    }
+    HANDLE created_;
+    DWORD threadId_ = 0;
+    std::thread thread_;
+};
+
+// The control compares on its own thread, which finds the sort of the
+// calling thread; the property that carried it is gone afterwards. A third
+// thread that sorts the same control meanwhile is refused, sending nothing,
+// rather than have its callable's order taken for the running sort's.
+TEST(SortCallableThreads, AControlOfAnotherThread)
+{
+    ForeignTree foreign;
+    brxtree::Tree t = foreign.tree;
+    ASSERT_TRUE(t);
+    ASSERT_NE(GetWindowThreadProcessId(t, nullptr), GetCurrentThreadId());
+    for (const char *text : {"30", "4", "100", "7"})
+        t.AddItem(text);
+
+    DWORD comparingThread = 0;
+    int calls = 0;
+    std::optional<bool> thirdSorted;
+    DWORD thirdWait = WAIT_FAILED;
+    EXPECT_TRUE(t.SortChildren(brxtree::TopLevel, [&](const char *a, const char *b) {
+        comparingThread = GetCurrentThreadId();
+        if (calls++ == 0) {
+            HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+            std::thread third([&] {
+                thirdSorted = t.SortChildren(brxtree::TopLevel, numeric);
+                SetEvent(done);
+            });
+            // A third thread that were let through would wait for this one.
+            thirdWait = WaitForSingleObject(done, 5000);
+            if (thirdWait != WAIT_OBJECT_0)
+                third.detach();  // its message waits for this thread; the test has failed
+            else
+                third.join();
+            CloseHandle(done);
+        }
+        return numeric(a, b);
+    }));
+    EXPECT_EQ(comparingThread, GetWindowThreadProcessId(t, nullptr));
+    EXPECT_EQ(itemTexts(t), "4 7 30 100");
+    EXPECT_EQ(thirdWait, WAIT_OBJECT_0);
+    EXPECT_EQ(thirdSorted, std::optional<bool>(false));
+    EXPECT_EQ(GetPropA(t, brxtree::detail::SharedSort<char>::property), nullptr);
+    EXPECT_EQ(brxtree::detail::SortSlot<char>::instance().innermost(), nullptr);
+
+    // Once the sort has ended another thread sorts the control again.
+    EXPECT_TRUE(t.SortChildren(brxtree::TopLevel, [](const char *a, const char *b) { return numeric(b, a); }));
+    EXPECT_EQ(itemTexts(t), "100 30 7 4");
 }
 
 }  // namespace

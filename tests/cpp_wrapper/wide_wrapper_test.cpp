@@ -98,6 +98,8 @@ TEST_F(WideWrapperTest, DecodesItemNotificationsWithWideTexts)
     parent.onItemNotification = [&](const ItemNotification &, BRXNMITEM *record) -> LRESULT {
         std::optional<brxtree::ItemNotificationW> n = brxtree::DecodeItemNotificationW((LPARAM)record);
         EXPECT_TRUE(n.has_value());
+        // The ANSI decoder would read the wide text in bytes.
+        EXPECT_FALSE(brxtree::DecodeItemNotification((LPARAM)record).has_value());
         if (n)
             seen.push_back(n->Text().value_or(L"<none>"));
         return 0;

@@ -258,6 +258,7 @@ TEST_F(WrapperTest, CheckAndLabelEditMethodsAndTheirNotifications)
     parent.onItemNotification = [&](const ItemNotification &, BRXNMITEM *record) -> LRESULT {
         std::optional<brxtree::ItemNotification> n = brxtree::DecodeItemNotification((LPARAM)record);
         EXPECT_TRUE(n.has_value());
+        EXPECT_FALSE(brxtree::DecodeItemNotificationW((LPARAM)record).has_value());
         if (!n)
             return 0;
         EXPECT_EQ(n->control.hwnd(), tree);

@@ -98,11 +98,13 @@ void keepImages(TreeControl *tc, HDC dc, HBITMAP strip, HGDIOBJ previous, int si
         images.colors[k] = GetSysColor(SYSTEM_COLORS[k]);
 }
 
-// The classic looks in a strip of 32-bit pixels, which copies without a
-// loss into any device context.
+// The classic looks in a DIB section of 32-bit pixels: it selects into a
+// DC made for a display of any depth, and copies from there without a loss
+// into any device context.
 bool drawClassicImages(TreeControl *tc, HDC like, int size)
 {
-    HBITMAP strip = gdiCreateBitmap(size * LOOK_COUNT, size, 1, 32);
+    DWORD *bits = nullptr;
+    HBITMAP strip = gdiCreateDIBSection32(size * LOOK_COUNT, size, &bits);
     HDC dc = strip ? gdiCreateCompatibleDC(like) : nullptr;
     HGDIOBJ previous = dc ? SelectObject(dc, strip) : nullptr;
     if (!previous) {

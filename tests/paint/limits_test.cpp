@@ -3,6 +3,7 @@
 // failing for a whole paint, the paint callback changing the columns and
 // texts, and a paint whose update region is empty.
 #include "paint_fixture.h"
+#include "support/no_access_array.h"
 
 #include <string>
 #include <vector>
@@ -234,32 +235,6 @@ TEST_F(PaintLimitsTest, AColumnCountAtItsMaximum)
     EXPECT_GE(ink.left, tc()->treeWidth);
 }
 
-// The texts a callback hands back for a row: one per column, at least
-// until it returns; this array ends before a page of no access, so that
-// reading one more faults.
-class TextsBeforeNoAccess {
-public:
-    explicit TextsBeforeNoAccess(std::initializer_list<const char *> texts)
-    {
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        base = (char *)VirtualAlloc(nullptr, 2 * info.dwPageSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD old;
-        VirtualProtect(base + info.dwPageSize, info.dwPageSize, PAGE_NOACCESS, &old);
-        slots = (LPSTR *)(base + info.dwPageSize) - texts.size();
-        size_t i = 0;
-        for (const char *t : texts)
-            slots[i++] = (LPSTR)t;
-    }
-    ~TextsBeforeNoAccess() { VirtualFree(base, 0, MEM_RELEASE); }
-    TextsBeforeNoAccess(const TextsBeforeNoAccess &) = delete;
-    TextsBeforeNoAccess &operator=(const TextsBeforeNoAccess &) = delete;
-    LPSTR *slots;
-
-private:
-    char *base;
-};
-
 struct CallbackScript {
     std::function<void(TreeRowPaintInfo *)> change;
     int calls = 0;
@@ -318,7 +293,10 @@ TEST_F(PaintLimitsTest, TheCallbackChangesTheColumnCount)
     add("second");
     settleColors();
     static const char replaced[] = "the callback's text";
-    TextsBeforeNoAccess texts({replaced});
+    // The callback's texts, one per column of the old count: reading past
+    // them faults.
+    ArrayBeforeNoAccess<LPSTR> texts(1);
+    texts.records[0] = (LPSTR)replaced;
     CallbackScript script;
     script.change = [&](TreeRowPaintInfo *info) {
         if (info->index != 0)
@@ -328,7 +306,7 @@ TEST_F(PaintLimitsTest, TheCallbackChangesTheColumnCount)
         EXPECT_EQ(send(BRXM_SETCOLUMNS, 3, (LPARAM)three), 1);
         add("new first");
         add("new second");
-        info->texts = texts.slots;
+        info->texts = texts.records;
     };
     TreePaintCallback record = {scriptedCallback, (LPARAM)&script};
     send(BRXM_SETPAINTCALLBACK, 0, (LPARAM)&record);

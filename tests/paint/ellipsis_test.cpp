@@ -224,16 +224,6 @@ protected:
         int index = tc()->wide ? addW(std::wstring(first.begin(), first.end())) : add(first);
         (void)index;
     }
-    bool samePixels(const PrintedImage &a, const PrintedImage &b, std::string *where) const
-    {
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.at(x, y) != b.at(x, y)) {
-                    *where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-                    return false;
-                }
-        return true;
-    }
     // The width of the text box of a cell that is not the last: the cell
     // less half the widest character on either side.
     int boxWidth() const { return columnWidth - tc()->indentWidth; }
@@ -284,8 +274,7 @@ protected:
         send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_ELLIPSIS, 0);
         settleColors();
         PrintedImage plain(tree);
-        std::string where;
-        EXPECT_TRUE(samePixels(cut, plain, &where)) << "differs at " << where;
+        EXPECT_EQ(pixelsDiffering(pixels(cut), pixels(plain), wholeImage(cut)), 0);
     }
 
     LONG columnWidth = 0;
@@ -311,9 +300,8 @@ TEST_F(EllipsisPaintTest, TextsThatFitArePaintedPixelForPixelAsWithoutTheBit)
             send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_ELLIPSIS, BRXTREE_EX_ELLIPSIS);
             settleColors();
             PrintedImage after(tree);
-            std::string where;
-            EXPECT_TRUE(samePixels(before, after, &where)) << (wide ? "wide" : "ANSI") << (threeD ? ", 3-D" : "")
-                                                           << ": differs at " << where;
+            EXPECT_EQ(pixelsDiffering(pixels(before), pixels(after), wholeImage(before)), 0)
+                << (wide ? "wide" : "ANSI") << (threeD ? ", 3-D" : "");
         }
     }
 }

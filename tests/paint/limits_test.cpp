@@ -22,17 +22,6 @@ protected:
         PaintTest::TearDown();
     }
 
-    void expectSamePixels(const PrintedImage &a, const PrintedImage &b, const RECT &area, const char *what)
-    {
-        int differing = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                differing += a.at(x, y) != b.at(x, y);
-        EXPECT_EQ(differing, 0) << what;
-    }
-
-    RECT whole(const PrintedImage &image) const { return RECT{0, 0, image.width(), image.height()}; }
-
     bool clientUpdateEmpty() const
     {
         RECT update = {};
@@ -134,7 +123,7 @@ TEST_F(PaintLimitsTest, EveryGdiCreationFailingForAWholePaint)
             gdiFailEveryCreation(0);
             EXPECT_LE(gdiLiveObjects(), live) << "nothing leaked (the background brush could not be made again)";
             PrintedImage after(tree);
-            expectSamePixels(before, after, whole(after), "the next paint is the one before");
+            EXPECT_EQ(pixelsDiffering(pixels(before), pixels(after), wholeImage(after)), 0) << "the next paint is the one before";
             EXPECT_EQ(gdiLiveObjects(), live);
         }
         DestroyWindow(tree);
@@ -279,7 +268,7 @@ TEST_F(PaintLimitsTest, TheCallbackSetsTheColumnsAndItsRowsText)
     script.change = nullptr;
     PrintedImage after(tree);
     RECT rows = listArea(tc());
-    expectSamePixels(during, after, rows, "every row painted from the new columns and texts");
+    EXPECT_EQ(pixelsDiffering(pixels(during), pixels(after), rows), 0) << "every row painted from the new columns and texts";
     EXPECT_TRUE(findInk(pixels(after), rowBand(2, textStart(tc(), 0) + 110), tc()->textBackColor).found);
 }
 

@@ -16,20 +16,6 @@
 
 namespace {
 
-int differingPixels(const PrintedImage &a, const PrintedImage &b, const RECT &area)
-{
-    int differing = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            differing += a.at(x, y) != b.at(x, y);
-    return differing;
-}
-
-RECT wholeOf(const PrintedImage &image)
-{
-    return {0, 0, image.width(), image.height()};
-}
-
 class ThemesTest : public PaintTest {
 protected:
     void TearDown() override
@@ -103,7 +89,7 @@ TEST_F(ThemesTest, WithoutAThemeTheBitDrawsTheClassicLookPixelForPixel)
         EXPECT_EQ(describeUpdateRegion(tree), "empty") << c.name << ": nothing is hot without a theme";
         hover(rowMid(1));
         PrintedImage styled(tree);
-        EXPECT_EQ(differingPixels(classic, styled, wholeOf(classic)), 0) << c.name;
+        EXPECT_EQ(pixelsDiffering(pixels(classic), pixels(styled), wholeImage(classic)), 0) << c.name;
         setHighContrastForTests(-1);
     }
 }
@@ -149,11 +135,7 @@ TEST_F(ThemesTest, TheBitDrawsTheTreeViewsGlyphsAndTheHeadersItems)
         Canvas expected(width, height);
         RECT cell = {0, 0, width, height};
         DrawThemeBackground(headerTheme, expected.dc(), HP_HEADERITEM, c.state, &cell, nullptr);
-        int differing = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                differing += image.at(left + x, y) != expected.at(x, y);
-        EXPECT_EQ(differing, 0) << "column " << c.column;
+        EXPECT_EQ(pixelsDiffering(pixels(image), left, 0, expected), 0) << "column " << c.column;
         middles[c.column] = image.at(left + width / 2, height / 2);
     }
     EXPECT_NE(middles[0], middles[1]);
@@ -192,10 +174,10 @@ TEST_F(ThemesTest, TheSortMarkDrawsTheSystemThemesArrow)
     PrintedImage up(tree);
     send(BRXM_SETSORTMARK, 1, BRXSORTMARK_DESCENDING);
     PrintedImage down(tree);
-    EXPECT_GT(differingPixels(plain, up, box), 0);
-    EXPECT_GT(differingPixels(up, down, box), 0);
+    EXPECT_GT(pixelsDiffering(pixels(plain), pixels(up), box), 0);
+    EXPECT_GT(pixelsDiffering(pixels(up), pixels(down), box), 0);
     RECT outside = {0, 0, box.left - 1, height};
-    EXPECT_EQ(differingPixels(plain, up, outside), 0) << "the rest of the title row stays";
+    EXPECT_EQ(pixelsDiffering(pixels(plain), pixels(up), outside), 0) << "the rest of the title row stays";
 }
 
 TEST_F(ThemesTest, SetWindowThemeChoosesTheVariantAndThemeChangesReopenTheHandles)

@@ -384,7 +384,8 @@ TEST_F(FakeThemeTest, TheSortArrowIsTheHeadersPartWhereTheThemeHasIt)
     send(WM_THEMECHANGED);
     send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
     PrintedImage classic(tree);
-    RECT triangle = {right - SORT_ARROW_RIGHT_GAP - SORT_ARROW_WIDTH, (height - SORT_ARROW_HEIGHT) / 2,
+    int classicWidth = 2 * SORT_ARROW_HEIGHT - 1;
+    RECT triangle = {right - SORT_ARROW_RIGHT_GAP - classicWidth, (height - SORT_ARROW_HEIGHT) / 2,
                      right - SORT_ARROW_RIGHT_GAP, (height - SORT_ARROW_HEIGHT) / 2 + SORT_ARROW_HEIGHT};
     EXPECT_EQ(countColor(pixels(classic), triangle, sys(COLOR_BTNSHADOW)), SORT_ARROW_HEIGHT * SORT_ARROW_HEIGHT)
         << "a theme without the part: the classic triangle (rows 9, 7, 5, 3 and 1 wide)";

@@ -247,6 +247,31 @@ TEST_F(FakeThemeTest, SelectedRowsWearTheListItemOfTheirFocusState)
     }
 }
 
+// A list-view theme without the list item: the rows keep their classic
+// looks, pixel for pixel, while the title row wears the header's items.
+TEST_F(FakeThemeTest, WithoutTheListItemRowsStayClassicUnderAThemedTitleRow)
+{
+    theme.listItemDefined = false;
+    create();
+    selectColumns({90, -1});
+    setTitle(0, "Name");
+    send(BRXM_SETSHOWHEADER, 1);
+    for (int level : {0, 1, 1})
+        add("Item", level);
+    send(BRXM_SETCURSEL, 1);
+    focusTree();
+    PrintedImage classic(tree);
+    setVisualStyles(true);
+    EXPECT_EQ(tc()->themes.list, nullptr);
+    ASSERT_NE(tc()->themes.header, nullptr);
+    hover(rowMid(2), rightEdge() - 5);
+    PrintedImage styled(tree);
+    RECT rows = {0, headerHeight(tc()), styled.width(), styled.height()};
+    EXPECT_EQ(pixelsDiffering(pixels(classic), pixels(styled), rows), 0);
+    EXPECT_EQ(styled.at(columnLeft(tc(), 0, -1) + 45, 1),
+              FakeTheme::partColor(HP_HEADERITEM, HIS_NORMAL));
+}
+
 TEST_F(FakeThemeTest, TheHotRowFollowsThePointerAndGoesWhenItLeaves)
 {
     create();
@@ -404,6 +429,21 @@ TEST_F(FakeThemeTest, TheHotGlyphShowsUnderThePointerAndAStripOfTheApplicationsS
     PrintedImage image(tree);
     EXPECT_EQ(image.at(x, rowMid(1)), FakeTheme::partColor(TVP_HOTGLYPH, HGLPS_OPENED));
     EXPECT_EQ(image.at(x, rowMid(3)), FakeTheme::partColor(TVP_GLYPH, GLPS_CLOSED));
+
+    // A theme without the hot glyph draws the plain one under the pointer.
+    theme.hotGlyphDefined = false;
+    send(WM_THEMECHANGED);
+    EXPECT_EQ(tc()->themes.hotGlyph, 0);
+    hover(rowMid(1), x);
+    ASSERT_EQ(tc()->hot.item, 1);
+    ASSERT_EQ(tc()->hot.onButton, 1);
+    {
+        PrintedImage plain(tree);
+        EXPECT_EQ(plain.at(x, rowMid(1)), FakeTheme::partColor(TVP_GLYPH, GLPS_OPENED));
+        EXPECT_EQ(plain.at(x, rowMid(3)), FakeTheme::partColor(TVP_GLYPH, GLPS_CLOSED));
+    }
+    theme.hotGlyphDefined = true;
+    send(WM_THEMECHANGED);
 
     HBITMAP strip = makeTestBitmap(RED, 48, 11);
     send(BRXM_SETBUTTONBITMAP, 0, (LPARAM)strip);

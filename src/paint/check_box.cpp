@@ -75,34 +75,31 @@ void drawEveryLook(const TreeControl *tc, HDC dc, int size)
         drawLook(tc, dc, look * size, 0, size, look);
 }
 
-bool imagesCurrent(const TreeControl *tc, int size)
+bool colorsCurrent(const CheckBoxImages &images)
 {
-    const CheckBoxImages &images = tc->checkBoxImages;
-    if (!images.dc || images.size != size || images.theme != tc->themes.button)
-        return false;
     for (int k = 0; k < CHECK_BOX_COLORS; ++k)
         if (images.colors[k] != GetSysColor(SYSTEM_COLORS[k]))
             return false;
     return true;
 }
 
-void keepImages(TreeControl *tc, HDC dc, HBITMAP strip, HGDIOBJ previous, int size)
+void keepImages(TreeControl *tc, HDC dc, HBITMAP strip, HGDIOBJ previous)
 {
     CheckBoxImages &images = tc->checkBoxImages;
     images.dc = dc;
     images.strip = strip;
     images.previous = previous;
-    images.size = size;
-    images.theme = tc->themes.button;
     for (int k = 0; k < CHECK_BOX_COLORS; ++k)
         images.colors[k] = GetSysColor(SYSTEM_COLORS[k]);
 }
 
-// The classic looks in a strip of 32-bit pixels, which copies without a
-// loss into any device context.
+// The classic looks in a DIB section of 32-bit pixels: it selects into a
+// DC made for a display of any depth, and copies from there without a loss
+// into any device context.
 bool drawClassicImages(TreeControl *tc, HDC like, int size)
 {
-    HBITMAP strip = gdiCreateBitmap(size * LOOK_COUNT, size, 1, 32);
+    DWORD *bits = nullptr;
+    HBITMAP strip = gdiCreateDIBSection32(size * LOOK_COUNT, size, &bits);
     HDC dc = strip ? gdiCreateCompatibleDC(like) : nullptr;
     HGDIOBJ previous = dc ? SelectObject(dc, strip) : nullptr;
     if (!previous) {
@@ -111,7 +108,7 @@ bool drawClassicImages(TreeControl *tc, HDC like, int size)
         return false;
     }
     drawEveryLook(tc, dc, size);
-    keepImages(tc, dc, strip, previous, size);
+    keepImages(tc, dc, strip, previous);
     return true;
 }
 
@@ -158,7 +155,7 @@ bool drawThemedImages(TreeControl *tc, HDC like, int size)
     GdiFlush();
     takeAlpha(bits, whiteBits, width * size);
     gdiDeleteObject(white);
-    keepImages(tc, dc, strip, previous, size);
+    keepImages(tc, dc, strip, previous);
     return true;
 }
 
@@ -166,14 +163,13 @@ bool drawThemedImages(TreeControl *tc, HDC like, int size)
 // objects cannot be made.
 bool drawImages(TreeControl *tc, HDC like, int size)
 {
-    releaseCheckBoxImages(tc);
     return tc->themes.button ? drawThemedImages(tc, like, size) : drawClassicImages(tc, like, size);
 }
 
 void copyLook(const TreeControl *tc, HDC dc, int x, int y, int size, int look)
 {
     const CheckBoxImages &images = tc->checkBoxImages;
-    if (!images.theme) {
+    if (!tc->themes.button) {
         BitBlt(dc, x, y, size, size, images.dc, look * size, 0, SRCCOPY);
         return;
     }
@@ -209,12 +205,21 @@ bool checkBoxHot(const TreeControl *tc, int index)
     return tc->hot.onCheckBox && index == tc->hot.item;
 }
 
+void dropStaleCheckBoxImages(TreeControl *tc)
+{
+    if (tc->checkBoxImages.dc && !colorsCurrent(tc->checkBoxImages))
+        releaseCheckBoxImages(tc);
+}
+
 void drawCheckBox(TreeControl *tc, HDC dc, int x, int rowTop, int state, int enabled, bool hot)
 {
-    int size = checkBoxSize(tc);
+    // Kept looks are of the measured side: measure before the first.
+    if (tc->checkBoxImages.side <= 0)
+        measureCheckBox(tc);
+    int size = tc->checkBoxImages.side;
     int top = rowTop + (tc->rowHeight - size) / 2;
     int look = lookOf(state, !enabled ? DISABLED : hot ? HOT : NORMAL);
-    if (imagesCurrent(tc, size) || drawImages(tc, dc, size)) {
+    if (tc->checkBoxImages.dc || drawImages(tc, dc, size)) {
         copyLook(tc, dc, x, top, size, look);
         return;
     }
@@ -232,5 +237,4 @@ void releaseCheckBoxImages(TreeControl *tc)
     images.dc = nullptr;
     images.strip = nullptr;
     images.previous = nullptr;
-    images.theme = nullptr;
 }

@@ -31,6 +31,10 @@ bool checkBoxHot(const TreeControl *tc, int index);
 // are drawn once and copied.
 void drawCheckBox(TreeControl *tc, HDC dc, int x, int rowTop, int state, int enabled, bool hot = false);
 
+// Drops the kept looks when a system colour they were drawn in changed;
+// once before each paint.
+void dropStaleCheckBoxImages(TreeControl *tc);
+
 // Deletes the kept looks (also whenever the theme handles are opened or
 // closed, since themed looks belong to their handle).
 void releaseCheckBoxImages(TreeControl *tc);

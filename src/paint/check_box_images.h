@@ -5,7 +5,6 @@
 #define BRXTREE_CHECK_BOX_IMAGES_H
 
 #include <windows.h>
-#include <uxtheme.h>
 
 // The system colours the looks are drawn in; a change of any of them draws
 // them again.
@@ -13,15 +12,14 @@ const int CHECK_BOX_COLORS = 8;
 
 struct CheckBoxImages {
     int      side;       // the box's measured side; 0 until measured
+    // The looks are drawn at side, with the control's BUTTON theme handle
+    // when it holds one (premultiplied alpha, blended onto the row), else
+    // classic (copied). A new side, the handle's opening or closing and a
+    // change of the colours below drop them.
     HDC      dc;         // holds the strip; null while there is none
-    HBITMAP  strip;      // every look side by side, each size x size
+    HBITMAP  strip;      // every look side by side, each side x side
     HGDIOBJ  previous;   // the bitmap the DC came with
-    int      size;       // the side the looks were drawn at
     COLORREF colors[CHECK_BOX_COLORS];
-    // The BUTTON theme the looks were drawn with, null for the classic
-    // looks. Themed looks hold premultiplied alpha and are blended onto
-    // the row; classic looks are copied.
-    HTHEME   theme;
 };
 
 #endif

@@ -172,21 +172,27 @@ int keptUnits(HDC dc, const Char *line, int units, int room)
     return kept;
 }
 
-// Room for the whole text, an ellipsis after each line and the
-// terminator: in the local buffer, or from the heap (null when that fails).
+// The most units a copy of a multi-line text can need: the whole text and
+// an ellipsis after each line.
 template <typename Char>
-Char *copyBuffer(const Char *text, bool multiline, Char *local, size_t localUnits, char **owned)
+size_t multilineCopyUnits(const Char *text)
 {
     size_t lines = 1;
-    if (multiline)
-        for (const Char *at = text; *at; at += breakUnits(at))
-            if (isLineBreak(*at))
-                ++lines;
+    for (const Char *at = text; *at; at += breakUnits(at))
+        if (isLineBreak(*at))
+            ++lines;
     size_t ellipsis = (size_t)Encoded<Char>::length(Encoded<Char>::ellipsis());
-    size_t units = (size_t)Encoded<Char>::length(text) + lines * ellipsis + 1;
-    if (units <= localUnits)
+    return (size_t)Encoded<Char>::length(text) + lines * ellipsis;
+}
+
+// Room for units and the terminator: in the local buffer, or from the
+// heap (null when that fails).
+template <typename Char>
+Char *copyBuffer(size_t units, Char *local, size_t localUnits, char **owned)
+{
+    if (units + 1 <= localUnits)
         return local;
-    *owned = (char *)heapAlloc(units * sizeof(Char));
+    *owned = (char *)heapAlloc((units + 1) * sizeof(Char));
     return (Char *)*owned;
 }
 
@@ -205,16 +211,19 @@ const Char *fitLines(HDC dc, const Char *text, int width, bool multiline, Char *
         int units = lineUnits(line, multiline);
         int kept = units;
         if (lineIsCut(dc, line, units, width)) {
+            if (ellipsisWidth < 0)
+                ellipsisWidth = E::extent(dc, E::ellipsis(), ellipsisUnits);
+            kept = keptUnits(dc, line, units, width - ellipsisWidth);
             if (!out) {
-                out = copyBuffer(text, multiline, local, localUnits, owned);
+                // A one-line text is this line: the copy needs only what it
+                // keeps, however long the text.
+                size_t copyUnits = multiline ? multilineCopyUnits(text) : (size_t)kept + (size_t)ellipsisUnits;
+                out = copyBuffer(copyUnits, local, localUnits, owned);
                 if (!out)
                     return text;
                 written = (size_t)(line - text);
                 memcpy(out, text, written * sizeof(Char));
             }
-            if (ellipsisWidth < 0)
-                ellipsisWidth = E::extent(dc, E::ellipsis(), ellipsisUnits);
-            kept = keptUnits(dc, line, units, width - ellipsisWidth);
         }
         int lineBreak = breakUnits(line + units);
         if (out) {

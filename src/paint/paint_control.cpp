@@ -1,6 +1,7 @@
 #include "paint/paint_control.h"
 
 #include "items/item_array.h"
+#include "paint/check_box.h"
 #include "paint/colors.h"
 #include "paint/dpi.h"
 #include "paint/gdi_objects.h"
@@ -162,6 +163,7 @@ void paintControl(TreeControl *tc, HDC dc, const RECT *update)
     bool focused = GetFocus() == tc->hwnd;
     if (!refreshColors(tc, dc))
         return;
+    dropStaleCheckBoxImages(tc);
     // An empty update rectangle clips away every pixel the rest would draw.
     if (update && IsRectEmpty(update))
         return;

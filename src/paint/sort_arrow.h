@@ -7,22 +7,20 @@
 
 #include "frame/tree_control.h"
 
-// The classic arrow: a triangle SORT_ARROW_WIDTH wide at its base and
-// SORT_ARROW_HEIGHT high (the width is 2 x height - 1, so that each row is
-// two pixels narrower than the one before and the point is one pixel).
-const int SORT_ARROW_WIDTH = 9;
+// The classic arrow: a triangle SORT_ARROW_HEIGHT high and 2 x height - 1
+// wide at its base, so that each row is two pixels narrower than the one
+// before and the point is one pixel.
 const int SORT_ARROW_HEIGHT = 5;
 // From the arrow's right edge to the column's right edge, which leaves the
 // title's frame and separator clear.
 const int SORT_ARROW_RIGHT_GAP = 6;
 // Between the end of the title's text and the arrow.
 const int SORT_ARROW_TEXT_GAP = 4;
-// The narrowest title that shows the arrow: it and its gap, inside the
-// two-line frame on the left.
-const int SORT_ARROW_MIN_CELL = 2 + SORT_ARROW_WIDTH + SORT_ARROW_RIGHT_GAP;
 
 // The arrow's lengths at the control's DPI: the classic triangle's height
-// scaled and its width 2 x height - 1, or the theme's part size.
+// scaled and its width 2 x height - 1, or the theme's part size; the
+// narrowest title that shows it (minCell) holds it and its gap inside the
+// two-line frame on the left.
 struct SortArrowSize {
     int width;
     int height;

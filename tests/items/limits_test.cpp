@@ -4,6 +4,7 @@
 // its maximum, texts of a million characters and the deepest level. Each
 // checks the documented result, that a refused message changed nothing,
 // and that the control works as before afterwards.
+#include "support/no_access_array.h"
 #include "support/tree_fixture.h"
 #include "support/tree_snapshot.h"
 
@@ -33,33 +34,6 @@ protected:
             ASSERT_GE(send(BRXM_ADDITEM, 0, (LPARAM) "item"), 0) << i;
         send(WM_SETREDRAW, 1);
     }
-};
-
-// A copy of an array of records laid out so that the record after the
-// last lies in a page of no access: a control that read one more would
-// fault.
-template <typename Record>
-class ArrayBeforeNoAccess {
-public:
-    explicit ArrayBeforeNoAccess(size_t count)
-    {
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        size_t bytes = sizeof(Record) * count;
-        size_t pages = (bytes + info.dwPageSize - 1) / info.dwPageSize;
-        base = (char *)VirtualAlloc(nullptr, (pages + 1) * info.dwPageSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD old;
-        VirtualProtect(base + pages * info.dwPageSize, info.dwPageSize, PAGE_NOACCESS, &old);
-        records = (Record *)(base + pages * info.dwPageSize - bytes);
-    }
-    ~ArrayBeforeNoAccess() { VirtualFree(base, 0, MEM_RELEASE); }
-    ArrayBeforeNoAccess(const ArrayBeforeNoAccess &) = delete;
-    ArrayBeforeNoAccess &operator=(const ArrayBeforeNoAccess &) = delete;
-
-    Record *records;
-
-private:
-    char *base;
 };
 
 TEST(MemorySeam, ArraySizesPastTheLargestBlockAreRefusedNotWrapped)

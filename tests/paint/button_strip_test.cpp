@@ -31,11 +31,8 @@ TEST(ButtonStripTest, At96DpiTheDrawnStripIsBitmap32600)
     BitmapPixels a(drawn), b(resource);
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.at(x, y) != b.at(x, y);
-    EXPECT_EQ(differing, 0);
+    auto at = [](const BitmapPixels &bitmap) { return [&bitmap](int x, int y) { return bitmap.at(x, y); }; };
+    EXPECT_EQ(pixelsDiffering(at(a), at(b), RECT{0, 0, a.width(), a.height()}), 0);
     gdiDeleteObject(drawn);
     DeleteObject(resource);
 }

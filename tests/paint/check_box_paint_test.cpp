@@ -155,11 +155,7 @@ TEST_F(CheckBoxPaint, KeptLooksFollowTheSystemColoursAndGoWithTheControl)
         RECT square = {0, 0, boxSize(), boxSize()};
         DrawFrameControl(expected.dc(), &square, DFC_BUTTON, MIXED_LOOK);
         int top = (rowHeight() - boxSize()) / 2;
-        int differing = 0;
-        for (int y = 0; y < boxSize(); ++y)
-            for (int x = 0; x < boxSize(); ++x)
-                differing += drawn.at(x, top + y) != expected.at(x, y);
-        EXPECT_EQ(differing, 0) << "kind " << kind;
+        EXPECT_EQ(pixelsDiffering(pixels(drawn), 0, top, expected), 0) << "kind " << kind;
     }
     DestroyWindow(tree);
     tree = nullptr;
@@ -181,14 +177,8 @@ TEST_F(CheckBoxPaint, WithoutTheStyleRowsPaintAsBefore)
     showBoxes(false);
     settleColors();
     PrintedImage after(tree);
-    int differing = 0, changed = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) {
-            differing += before.at(x, y) != after.at(x, y);
-            changed += before.at(x, y) != with.at(x, y);
-        }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(changed, 0);
+    EXPECT_EQ(pixelsDiffering(pixels(before), pixels(after), wholeImage(before)), 0);
+    EXPECT_GT(pixelsDiffering(pixels(before), pixels(with), wholeImage(before)), 0);
 }
 
 // At a DPI change the box takes the system's size for the new DPI (the
@@ -263,11 +253,8 @@ protected:
     // Pixels of the row's box that differ between two images.
     int boxDifferences(const PrintedImage &a, const PrintedImage &b, int row, int level) const
     {
-        int differing = 0;
-        for (int y = boxTop(row); y < boxTop(row) + boxSize(); ++y)
-            for (int x = checkBoxLeft(tc(), level); x < checkBoxLeft(tc(), level) + boxSize(); ++x)
-                differing += a.at(x, y) != b.at(x, y);
-        return differing;
+        int left = checkBoxLeft(tc(), level), top = boxTop(row);
+        return pixelsDiffering(pixels(a), pixels(b), RECT{left, top, left + boxSize(), top + boxSize()});
     }
 };
 

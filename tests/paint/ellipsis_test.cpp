@@ -162,20 +162,58 @@ TEST(FittedTextTest, EachLineOfAMultiLineTextIsFittedApart)
 TEST(FittedTextTest, WithoutMemoryForTheCopyTheTextStaysAsItIs)
 {
     FontCanvas canvas;
-    std::string text(600, 'x');   // a copy this long needs the heap
+    std::string text(600, 'x');
+    // The copy keeps about 400 characters: more than the local buffer
+    // holds, so it needs the heap.
+    const int width = canvas.extent(std::string(400, 'x'));
     long before = memoryLiveBlocks();
     memoryFailAllocation(1);
     {
-        FittedText fit(canvas.dc(), false, text.c_str(), 2000, false);
+        FittedText fit(canvas.dc(), false, text.c_str(), width, false);
         EXPECT_FALSE(fit.shortened());
         EXPECT_EQ(fit.text(), text.c_str());
     }
     memoryFailAllocation(0);
     {
-        FittedText fit(canvas.dc(), false, text.c_str(), 2000, false);
+        FittedText fit(canvas.dc(), false, text.c_str(), width, false);
         EXPECT_TRUE(fit.shortened());
     }
     EXPECT_EQ(memoryLiveBlocks(), before) << "the copy is freed";
+}
+
+// A cut one-line text of a million characters: the copy holds what is kept
+// and the ellipsis, so it is made where a block of the text's size is
+// refused. A multi-line text's copy may need the whole bound.
+TEST(FittedTextTest, TheCopyOfACutLineIsAsLongAsWhatItKeeps)
+{
+    FontCanvas canvas;
+    const std::string ansi(1000000, 'W');
+    const std::wstring wide(1000000, L'W');
+    const int width = 4 * canvas.extent(std::string("W"));
+    struct LargestBlock {
+        LargestBlock() { memorySetLargestBlock(64 * 1024); }
+        ~LargestBlock() { memorySetLargestBlock(0); }
+    } refused;
+    for (bool isWide : {false, true}) {
+        const char *text = isWide ? (const char *)wide.c_str() : ansi.c_str();
+        long before = memoryLiveBlocks();
+        {
+            FittedText fit(canvas.dc(), isWide, text, width, false);
+            ASSERT_TRUE(fit.shortened()) << isWide;
+            if (isWide) {
+                std::wstring shown = (const wchar_t *)(const void *)fit.text();
+                EXPECT_EQ(shown.substr(shown.size() - 1), L"\u2026");
+                EXPECT_LE(canvas.extent(shown), width);
+            } else {
+                std::string shown = fit.text();
+                EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+                EXPECT_LE(canvas.extent(shown), width);
+            }
+        }
+        EXPECT_EQ(memoryLiveBlocks(), before) << isWide;
+        FittedText lines(canvas.dc(), isWide, text, width, true);
+        EXPECT_FALSE(lines.shortened()) << isWide << ": the bound of a multi-line copy is refused";
+    }
 }
 
 // The control with three columns (left, centred, right-aligned) and a
@@ -223,16 +261,6 @@ protected:
     {
         int index = tc()->wide ? addW(std::wstring(first.begin(), first.end())) : add(first);
         (void)index;
-    }
-    bool samePixels(const PrintedImage &a, const PrintedImage &b, std::string *where) const
-    {
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.at(x, y) != b.at(x, y)) {
-                    *where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-                    return false;
-                }
-        return true;
     }
     // The width of the text box of a cell that is not the last: the cell
     // less half the widest character on either side.
@@ -284,8 +312,7 @@ protected:
         send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_ELLIPSIS, 0);
         settleColors();
         PrintedImage plain(tree);
-        std::string where;
-        EXPECT_TRUE(samePixels(cut, plain, &where)) << "differs at " << where;
+        EXPECT_EQ(pixelsDiffering(pixels(cut), pixels(plain), wholeImage(cut)), 0);
     }
 
     LONG columnWidth = 0;
@@ -311,9 +338,8 @@ TEST_F(EllipsisPaintTest, TextsThatFitArePaintedPixelForPixelAsWithoutTheBit)
             send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_ELLIPSIS, BRXTREE_EX_ELLIPSIS);
             settleColors();
             PrintedImage after(tree);
-            std::string where;
-            EXPECT_TRUE(samePixels(before, after, &where)) << (wide ? "wide" : "ANSI") << (threeD ? ", 3-D" : "")
-                                                           << ": differs at " << where;
+            EXPECT_EQ(pixelsDiffering(pixels(before), pixels(after), wholeImage(before)), 0)
+                << (wide ? "wide" : "ANSI") << (threeD ? ", 3-D" : "");
         }
     }
 }

@@ -3,6 +3,7 @@
 // failing for a whole paint, the paint callback changing the columns and
 // texts, and a paint whose update region is empty.
 #include "paint_fixture.h"
+#include "support/no_access_array.h"
 
 #include <string>
 #include <vector>
@@ -20,17 +21,6 @@ protected:
         memorySetLargestBlock(0);
         PaintTest::TearDown();
     }
-
-    void expectSamePixels(const PrintedImage &a, const PrintedImage &b, const RECT &area, const char *what)
-    {
-        int differing = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                differing += a.at(x, y) != b.at(x, y);
-        EXPECT_EQ(differing, 0) << what;
-    }
-
-    RECT whole(const PrintedImage &image) const { return RECT{0, 0, image.width(), image.height()}; }
 
     bool clientUpdateEmpty() const
     {
@@ -133,7 +123,7 @@ TEST_F(PaintLimitsTest, EveryGdiCreationFailingForAWholePaint)
             gdiFailEveryCreation(0);
             EXPECT_LE(gdiLiveObjects(), live) << "nothing leaked (the background brush could not be made again)";
             PrintedImage after(tree);
-            expectSamePixels(before, after, whole(after), "the next paint is the one before");
+            EXPECT_EQ(pixelsDiffering(pixels(before), pixels(after), wholeImage(after)), 0) << "the next paint is the one before";
             EXPECT_EQ(gdiLiveObjects(), live);
         }
         DestroyWindow(tree);
@@ -234,32 +224,6 @@ TEST_F(PaintLimitsTest, AColumnCountAtItsMaximum)
     EXPECT_GE(ink.left, tc()->treeWidth);
 }
 
-// The texts a callback hands back for a row: one per column, at least
-// until it returns; this array ends before a page of no access, so that
-// reading one more faults.
-class TextsBeforeNoAccess {
-public:
-    explicit TextsBeforeNoAccess(std::initializer_list<const char *> texts)
-    {
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        base = (char *)VirtualAlloc(nullptr, 2 * info.dwPageSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD old;
-        VirtualProtect(base + info.dwPageSize, info.dwPageSize, PAGE_NOACCESS, &old);
-        slots = (LPSTR *)(base + info.dwPageSize) - texts.size();
-        size_t i = 0;
-        for (const char *t : texts)
-            slots[i++] = (LPSTR)t;
-    }
-    ~TextsBeforeNoAccess() { VirtualFree(base, 0, MEM_RELEASE); }
-    TextsBeforeNoAccess(const TextsBeforeNoAccess &) = delete;
-    TextsBeforeNoAccess &operator=(const TextsBeforeNoAccess &) = delete;
-    LPSTR *slots;
-
-private:
-    char *base;
-};
-
 struct CallbackScript {
     std::function<void(TreeRowPaintInfo *)> change;
     int calls = 0;
@@ -304,7 +268,7 @@ TEST_F(PaintLimitsTest, TheCallbackSetsTheColumnsAndItsRowsText)
     script.change = nullptr;
     PrintedImage after(tree);
     RECT rows = listArea(tc());
-    expectSamePixels(during, after, rows, "every row painted from the new columns and texts");
+    EXPECT_EQ(pixelsDiffering(pixels(during), pixels(after), rows), 0) << "every row painted from the new columns and texts";
     EXPECT_TRUE(findInk(pixels(after), rowBand(2, textStart(tc(), 0) + 110), tc()->textBackColor).found);
 }
 
@@ -318,7 +282,10 @@ TEST_F(PaintLimitsTest, TheCallbackChangesTheColumnCount)
     add("second");
     settleColors();
     static const char replaced[] = "the callback's text";
-    TextsBeforeNoAccess texts({replaced});
+    // The callback's texts, one per column of the old count: reading past
+    // them faults.
+    ArrayBeforeNoAccess<LPSTR> texts(1);
+    texts.records[0] = (LPSTR)replaced;
     CallbackScript script;
     script.change = [&](TreeRowPaintInfo *info) {
         if (info->index != 0)
@@ -328,7 +295,7 @@ TEST_F(PaintLimitsTest, TheCallbackChangesTheColumnCount)
         EXPECT_EQ(send(BRXM_SETCOLUMNS, 3, (LPARAM)three), 1);
         add("new first");
         add("new second");
-        info->texts = texts.slots;
+        info->texts = texts.records;
     };
     TreePaintCallback record = {scriptedCallback, (LPARAM)&script};
     send(BRXM_SETPAINTCALLBACK, 0, (LPARAM)&record);

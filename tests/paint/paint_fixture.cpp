@@ -39,6 +39,15 @@ int pixelsDiffering(const PixelReader &at, int left, int top, const Canvas &expe
     return n;
 }
 
+int pixelsDiffering(const PixelReader &a, const PixelReader &b, const RECT &area)
+{
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            n += a(x, y) != b(x, y);
+    return n;
+}
+
 int largestChannelDifference(const PixelReader &at, int left, int top, const Canvas &expected)
 {
     int largest = 0;

@@ -45,6 +45,14 @@ bool inkBlendsTo(const PixelReader &at, const RECT &area, COLORREF background, C
 int pixelsDiffering(const PixelReader &at, int left, int top, const Canvas &expected);
 int largestChannelDifference(const PixelReader &at, int left, int top, const Canvas &expected);
 
+// The pixels of the area whose colours differ between two images.
+int pixelsDiffering(const PixelReader &a, const PixelReader &b, const RECT &area);
+
+inline RECT wholeImage(const PrintedImage &image)
+{
+    return RECT{0, 0, image.width(), image.height()};
+}
+
 inline COLORREF sys(int index)
 {
     return GetSysColor(index);

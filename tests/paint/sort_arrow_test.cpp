@@ -7,6 +7,11 @@
 
 namespace {
 
+// The classic arrow at 96 DPI: its base 2 x height - 1 wide; the narrowest
+// title that shows it holds it and its gap inside the two-pixel frame.
+const int ARROW_WIDTH = 2 * SORT_ARROW_HEIGHT - 1;
+const int ARROW_MIN_CELL = 2 + ARROW_WIDTH + SORT_ARROW_RIGHT_GAP;
+
 class SortArrowTest : public PaintTest {
 protected:
     void make(int width1 = 90)
@@ -25,9 +30,9 @@ protected:
     // pixel right and down.
     RECT arrowBox(int c, int pressed) const
     {
-        int left = right(c) - SORT_ARROW_RIGHT_GAP - SORT_ARROW_WIDTH + pressed;
+        int left = right(c) - SORT_ARROW_RIGHT_GAP - ARROW_WIDTH + pressed;
         int top = (h() - 1 - SORT_ARROW_HEIGHT) / 2 + pressed;
-        return {left, top, left + SORT_ARROW_WIDTH, top + SORT_ARROW_HEIGHT};
+        return {left, top, left + ARROW_WIDTH, top + SORT_ARROW_HEIGHT};
     }
     // Each row of the box has the triangle's pixels in the shadow colour,
     // centred: the base (the whole width) at the bottom for an upward
@@ -114,7 +119,7 @@ TEST_F(SortArrowTest, TheTitleEndsBeforeTheArrow)
 
 TEST_F(SortArrowTest, ATitleTooNarrowForTheArrowShowsNone)
 {
-    make(SORT_ARROW_MIN_CELL - 1);
+    make(ARROW_MIN_CELL - 1);
     setTitle(1, "");
     send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
     settleColors();

@@ -16,20 +16,6 @@
 
 namespace {
 
-int differingPixels(const PrintedImage &a, const PrintedImage &b, const RECT &area)
-{
-    int differing = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            differing += a.at(x, y) != b.at(x, y);
-    return differing;
-}
-
-RECT wholeOf(const PrintedImage &image)
-{
-    return {0, 0, image.width(), image.height()};
-}
-
 class ThemesTest : public PaintTest {
 protected:
     void TearDown() override
@@ -103,7 +89,7 @@ TEST_F(ThemesTest, WithoutAThemeTheBitDrawsTheClassicLookPixelForPixel)
         EXPECT_EQ(describeUpdateRegion(tree), "empty") << c.name << ": nothing is hot without a theme";
         hover(rowMid(1));
         PrintedImage styled(tree);
-        EXPECT_EQ(differingPixels(classic, styled, wholeOf(classic)), 0) << c.name;
+        EXPECT_EQ(pixelsDiffering(pixels(classic), pixels(styled), wholeImage(classic)), 0) << c.name;
         setHighContrastForTests(-1);
     }
 }
@@ -149,11 +135,7 @@ TEST_F(ThemesTest, TheBitDrawsTheTreeViewsGlyphsAndTheHeadersItems)
         Canvas expected(width, height);
         RECT cell = {0, 0, width, height};
         DrawThemeBackground(headerTheme, expected.dc(), HP_HEADERITEM, c.state, &cell, nullptr);
-        int differing = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                differing += image.at(left + x, y) != expected.at(x, y);
-        EXPECT_EQ(differing, 0) << "column " << c.column;
+        EXPECT_EQ(pixelsDiffering(pixels(image), left, 0, expected), 0) << "column " << c.column;
         middles[c.column] = image.at(left + width / 2, height / 2);
     }
     EXPECT_NE(middles[0], middles[1]);
@@ -192,10 +174,10 @@ TEST_F(ThemesTest, TheSortMarkDrawsTheSystemThemesArrow)
     PrintedImage up(tree);
     send(BRXM_SETSORTMARK, 1, BRXSORTMARK_DESCENDING);
     PrintedImage down(tree);
-    EXPECT_GT(differingPixels(plain, up, box), 0);
-    EXPECT_GT(differingPixels(up, down, box), 0);
+    EXPECT_GT(pixelsDiffering(pixels(plain), pixels(up), box), 0);
+    EXPECT_GT(pixelsDiffering(pixels(up), pixels(down), box), 0);
     RECT outside = {0, 0, box.left - 1, height};
-    EXPECT_EQ(differingPixels(plain, up, outside), 0) << "the rest of the title row stays";
+    EXPECT_EQ(pixelsDiffering(pixels(plain), pixels(up), outside), 0) << "the rest of the title row stays";
 }
 
 TEST_F(ThemesTest, SetWindowThemeChoosesTheVariantAndThemeChangesReopenTheHandles)
@@ -263,6 +245,31 @@ TEST_F(FakeThemeTest, SelectedRowsWearTheListItemOfTheirFocusState)
         EXPECT_TRUE(inkBlendsTo(pixels(image), text, listItem(c.state), FakeTheme::listTextColor(c.state))) << c.name;
         EXPECT_EQ(image.at(rightEdge(), rowMid(2)), tc()->textBackColor) << c.name;
     }
+}
+
+// A list-view theme without the list item: the rows keep their classic
+// looks, pixel for pixel, while the title row wears the header's items.
+TEST_F(FakeThemeTest, WithoutTheListItemRowsStayClassicUnderAThemedTitleRow)
+{
+    theme.listItemDefined = false;
+    create();
+    selectColumns({90, -1});
+    setTitle(0, "Name");
+    send(BRXM_SETSHOWHEADER, 1);
+    for (int level : {0, 1, 1})
+        add("Item", level);
+    send(BRXM_SETCURSEL, 1);
+    focusTree();
+    PrintedImage classic(tree);
+    setVisualStyles(true);
+    EXPECT_EQ(tc()->themes.list, nullptr);
+    ASSERT_NE(tc()->themes.header, nullptr);
+    hover(rowMid(2), rightEdge() - 5);
+    PrintedImage styled(tree);
+    RECT rows = {0, headerHeight(tc()), styled.width(), styled.height()};
+    EXPECT_EQ(pixelsDiffering(pixels(classic), pixels(styled), rows), 0);
+    EXPECT_EQ(styled.at(columnLeft(tc(), 0, -1) + 45, 1),
+              FakeTheme::partColor(HP_HEADERITEM, HIS_NORMAL));
 }
 
 TEST_F(FakeThemeTest, TheHotRowFollowsThePointerAndGoesWhenItLeaves)
@@ -402,7 +409,8 @@ TEST_F(FakeThemeTest, TheSortArrowIsTheHeadersPartWhereTheThemeHasIt)
     send(WM_THEMECHANGED);
     send(BRXM_SETSORTMARK, 1, BRXSORTMARK_ASCENDING);
     PrintedImage classic(tree);
-    RECT triangle = {right - SORT_ARROW_RIGHT_GAP - SORT_ARROW_WIDTH, (height - SORT_ARROW_HEIGHT) / 2,
+    int classicWidth = 2 * SORT_ARROW_HEIGHT - 1;
+    RECT triangle = {right - SORT_ARROW_RIGHT_GAP - classicWidth, (height - SORT_ARROW_HEIGHT) / 2,
                      right - SORT_ARROW_RIGHT_GAP, (height - SORT_ARROW_HEIGHT) / 2 + SORT_ARROW_HEIGHT};
     EXPECT_EQ(countColor(pixels(classic), triangle, sys(COLOR_BTNSHADOW)), SORT_ARROW_HEIGHT * SORT_ARROW_HEIGHT)
         << "a theme without the part: the classic triangle (rows 9, 7, 5, 3 and 1 wide)";
@@ -421,6 +429,21 @@ TEST_F(FakeThemeTest, TheHotGlyphShowsUnderThePointerAndAStripOfTheApplicationsS
     PrintedImage image(tree);
     EXPECT_EQ(image.at(x, rowMid(1)), FakeTheme::partColor(TVP_HOTGLYPH, HGLPS_OPENED));
     EXPECT_EQ(image.at(x, rowMid(3)), FakeTheme::partColor(TVP_GLYPH, GLPS_CLOSED));
+
+    // A theme without the hot glyph draws the plain one under the pointer.
+    theme.hotGlyphDefined = false;
+    send(WM_THEMECHANGED);
+    EXPECT_EQ(tc()->themes.hotGlyph, 0);
+    hover(rowMid(1), x);
+    ASSERT_EQ(tc()->hot.item, 1);
+    ASSERT_EQ(tc()->hot.onButton, 1);
+    {
+        PrintedImage plain(tree);
+        EXPECT_EQ(plain.at(x, rowMid(1)), FakeTheme::partColor(TVP_GLYPH, GLPS_OPENED));
+        EXPECT_EQ(plain.at(x, rowMid(3)), FakeTheme::partColor(TVP_GLYPH, GLPS_CLOSED));
+    }
+    theme.hotGlyphDefined = true;
+    send(WM_THEMECHANGED);
 
     HBITMAP strip = makeTestBitmap(RED, 48, 11);
     send(BRXM_SETBUTTONBITMAP, 0, (LPARAM)strip);

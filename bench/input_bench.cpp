@@ -1,8 +1,11 @@
 // Speed of keyboard navigation and scroll-bar paging in long lists.
 // Each step walks the items up to the top row and to the caret, so the time
 // per key and per page grows with the position in the list; the ratio
-// between the two sizes shows that growth.
+// between the two sizes shows that growth. Then the pointer moving within
+// one cut cell while its tooltip waits (BRXTREE_EX_INFOTIPS), for a short
+// and a long text: only a move to another cell needs the text measured.
 #include <stdio.h>
+#include <string.h>
 
 #include <initializer_list>
 
@@ -16,6 +19,7 @@ namespace {
 const int CLIENT_WIDTH = 300;
 const int CLIENT_HEIGHT = 600;
 const int KEY_PRESSES = 2000;
+const int POINTER_MOVES = 200;
 
 HWND createTree(HWND parent, int items)
 {
@@ -96,6 +100,39 @@ Figures measure(HWND parent, int items, bool shown)
     return f;
 }
 
+// Seconds per WM_MOUSEMOVE within the first cell of a narrow column
+// whose text of the given length is cut; the first move finds the cut
+// text and starts the tooltip's delay, which never ends here (no message
+// is pumped meanwhile).
+double timeMovesInCutCell(HWND parent, int length)
+{
+    HWND tree = CreateWindowExA(0, BRXTREE_CLASSNAME, "", WS_CHILD | WS_VISIBLE | BRXTREESTYLE_NOTIFY, 0, 0,
+                                CLIENT_WIDTH, CLIENT_HEIGHT, parent, (HMENU)1, GetModuleHandleA(nullptr), nullptr);
+    TreeColumn columns[] = {{CLIENT_WIDTH / 2, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr},
+                            {-1, BRXFORMAT_LEFT, BRXFORMAT_LEFT, nullptr}};
+    SendMessageA(tree, BRXM_SETCOLUMNS, 2, (LPARAM)columns);
+    SendMessageA(tree, BRXM_SETEXTENDEDSTYLE, 0, BRXTREE_EX_INFOTIPS);
+    char *text = (char *)HeapAlloc(GetProcessHeap(), 0, (SIZE_T)length + 1);
+    for (int i = 0; i < length; ++i)
+        text[i] = (char)('a' + i % 26);
+    text[length] = 0;
+    SendMessageA(tree, BRXM_ADDITEM, 0, (LPARAM)text);
+    HeapFree(GetProcessHeap(), 0, text);
+    benchPumpMessages();
+    int c = 0;
+    RECT cell = *(const RECT *)SendMessageA(tree, BRXM_GETCELLRECT, 0, (LPARAM)&c);
+    int y = (cell.top + cell.bottom) / 2;
+    int span = cell.right - cell.left - 4;
+    SendMessageA(tree, WM_MOUSEMOVE, 0, MAKELPARAM(cell.left + 2, y));
+    double begin = benchSeconds();
+    for (int i = 0; i < POINTER_MOVES; ++i)
+        SendMessageA(tree, WM_MOUSEMOVE, 0, MAKELPARAM(cell.left + 2 + i % span, y));
+    double elapsed = benchSeconds() - begin;
+    DestroyWindow(tree);
+    benchPumpMessages();
+    return elapsed / POINTER_MOVES;
+}
+
 }  // namespace
 
 int main()
@@ -113,6 +150,11 @@ int main()
                shown ? "shown" : "hidden", large.keyAtTop / small.keyAtTop, large.keyInMiddle / small.keyInMiddle,
                large.page / small.page);
     }
+    double shortText = timeMovesInCutCell(parent, 100);
+    double longText = timeMovesInCutCell(parent, 100000);
+    printf("pointer moves in one cut cell, tooltip waiting: %8.1f us per move with 100 characters, "
+           "%8.1f us with 100,000; ratio %.2f\n",
+           shortText * 1e6, longText * 1e6, longText / shortText);
     DestroyWindow(parent);
     return 0;
 }

@@ -17,6 +17,8 @@ struct TipTarget {
     int column;
     const TreeItem *record;    // TIP_CELL: the item's record
     RECT cell;                 // client coordinates
+    RECT textBox;              // what the text is laid out in: the text box's left and
+                               // width, the top and height it is centred in
     POINT textOrigin;          // the drawn text's top-left corner, client coordinates
     const char *text;          // the control's own text
     HFONT font;

@@ -98,9 +98,10 @@ bool ensureWindow(TreeControl *tc)
     return true;
 }
 
-// The cut text at client (x, y), or TIP_NONE: a text that fits, an
-// empty cell, the tree part of a row, a place outside the cells.
-TipTarget targetAt(const TreeControl *tc, int x, int y)
+// The text at client (x, y) and what it is laid out in, found without a
+// device context; TIP_NONE for an empty cell, the tree part of a row, a
+// place outside the cells. Whether the text is cut is not known yet.
+TipTarget locateTarget(const TreeControl *tc, int x, int y)
 {
     TipTarget target = {};
     target.place = TIP_NONE;
@@ -154,22 +155,31 @@ TipTarget targetAt(const TreeControl *tc, int x, int y)
         top = found.cell.top;
         height = tc->rowHeight;
     }
-    bool wide = tc->wide != 0;
-    if (textIsEmpty(wide, found.text))
+    if (textIsEmpty(tc->wide != 0, found.text))
         return target;
+    found.textBox = {box.left - shift, top, box.left - shift + box.width, top + height};
+    return found;
+}
+
+// True when the located text is cut; then its drawn origin is filled in.
+// Measures the whole text.
+bool measureTarget(const TreeControl *tc, TipTarget &target)
+{
     HDC dc = GetDC(tc->hwnd);
     if (!dc)
-        return target;
-    HGDIOBJ previous = found.font ? SelectObject(dc, found.font) : nullptr;
-    bool cut = textIsCut(dc, wide, found.text, box.width, (found.format & BRXFORMAT_MULTILINE) != 0);
-    RECT drawn = cellTextRect(dc, found.text, box.left - shift, top, box.width, height, found.format, wide);
+        return false;
+    bool wide = tc->wide != 0;
+    const RECT &box = target.textBox;
+    HGDIOBJ previous = target.font ? SelectObject(dc, target.font) : nullptr;
+    bool cut = textIsCut(dc, wide, target.text, box.right - box.left, (target.format & BRXFORMAT_MULTILINE) != 0);
+    RECT drawn = cellTextRect(dc, target.text, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                              target.format, wide);
     if (previous)
         SelectObject(dc, previous);
     ReleaseDC(tc->hwnd, dc);
-    if (!cut)
-        return target;
-    found.textOrigin = {drawn.left, drawn.top};
-    return found;
+    if (cut)
+        target.textOrigin = {drawn.left, drawn.top};
+    return cut;
 }
 
 bool sameCell(const TipTarget &a, const TipTarget &b)
@@ -178,16 +188,43 @@ bool sameCell(const TipTarget &a, const TipTarget &b)
            EqualRect(&a.cell, &b.cell);
 }
 
-// The tooltip's cell still holds the same cut text, drawn at the same
-// place in the same font.
-bool stillTarget(const TreeControl *tc, const TipTarget &now)
+// The tooltip's text, byte for byte: a text that was replaced may come
+// back at the same address, so the pointer alone proves nothing.
+bool sameText(const TreeControl *tc, const char *text)
 {
-    const InfoTipState &tip = tc->infoTip;
     bool wide = tc->wide != 0;
-    return now.place != TIP_NONE && sameCell(now, tip.target) && now.textOrigin.x == tip.target.textOrigin.x &&
-           now.textOrigin.y == tip.target.textOrigin.y && now.font == tip.target.font &&
-           now.format == tip.target.format && textBytes(wide, now.text) == textBytes(wide, tip.text) &&
-           memcmp(now.text, tip.text, textBytes(wide, tip.text)) == 0;
+    size_t bytes = textBytes(wide, tc->infoTip.text);
+    return textBytes(wide, text) == bytes && memcmp(text, tc->infoTip.text, bytes) == 0;
+}
+
+// The located cell holds the tooltip's text, laid out as when it was
+// measured: measuring again would give the same result.
+bool unchangedTarget(const TreeControl *tc, const TipTarget &now)
+{
+    const TipTarget &then = tc->infoTip.target;
+    return now.place != TIP_NONE && sameCell(now, then) && EqualRect(&now.textBox, &then.textBox) &&
+           now.font == then.font && now.format == then.format && sameText(tc, now.text);
+}
+
+// The tooltip's cell still holds the same cut text, drawn at the same
+// place in the same font. The text is measured only when something it
+// depends on changed.
+bool stillTargetAt(TreeControl *tc, int x, int y)
+{
+    TipTarget now = locateTarget(tc, x, y);
+    if (unchangedTarget(tc, now))
+        return true;
+    InfoTipState &tip = tc->infoTip;
+    if (now.place == TIP_NONE || !measureTarget(tc, now))
+        return false;
+    bool still = sameCell(now, tip.target) && now.textOrigin.x == tip.target.textOrigin.x &&
+                 now.textOrigin.y == tip.target.textOrigin.y && now.font == tip.target.font &&
+                 now.format == tip.target.format && sameText(tc, now.text);
+    // A text box that moved without moving the text: the next check need
+    // not measure again.
+    if (still)
+        tip.target = now;
+    return still;
 }
 
 void stopTimer(TreeControl *tc)
@@ -290,14 +327,17 @@ void infoTipMouseMove(TreeControl *tc, int x, int y)
     InfoTipState &tip = tc->infoTip;
     if (!tip.active && !hasExtendedStyle(tc, BRXTREE_EX_INFOTIPS))
         return;
-    TipTarget target = targetAt(tc, x, y);
+    // Within the cell of the tooltip (up, waiting or put away) nothing is
+    // measured: a change of its text or layout is found when the message is
+    // done (checkInfoTip).
+    TipTarget target = locateTarget(tc, x, y);
     if (tip.active && target.place != TIP_NONE && sameCell(target, tip.target)) {
         tip.point = {x, y};
         return;
     }
     bool reshow = tip.shown != 0;
     forgetTarget(tc);
-    if (target.place != TIP_NONE)
+    if (target.place != TIP_NONE && measureTarget(tc, target))
         startTarget(tc, target, x, y, reshow);
 }
 
@@ -344,8 +384,7 @@ void infoTipTimer(TreeControl *tc, LPARAM callback)
     // The pointer is still there: a WM_MOUSEMOVE made up by an application
     // shows no tooltip where the user's pointer is not.
     POINT cursor;
-    if (!GetCursorPos(&cursor) || !ScreenToClient(tc->hwnd, &cursor) ||
-        !stillTarget(tc, targetAt(tc, cursor.x, cursor.y))) {
+    if (!GetCursorPos(&cursor) || !ScreenToClient(tc->hwnd, &cursor) || !stillTargetAt(tc, cursor.x, cursor.y)) {
         forgetTarget(tc);
         return;
     }
@@ -357,7 +396,7 @@ void checkInfoTip(TreeControl *tc)
     InfoTipState &tip = tc->infoTip;
     if (!tip.active || tc->destroyed)
         return;
-    if (!stillTarget(tc, targetAt(tc, tip.point.x, tip.point.y)))
+    if (!stillTargetAt(tc, tip.point.x, tip.point.y))
         forgetTarget(tc);
 }
 

@@ -13,6 +13,7 @@
 
 #include "input_test.h"
 #include "paint/geometry.h"
+#include "paint/text_boxes.h"
 #include "support/control_helpers.h"
 #include "support/tooltips.h"
 
@@ -295,6 +296,67 @@ TEST_F(InfoTipTest, TheTooltipGoes)
         EXPECT_FALSE(tipShown());
     }
     EXPECT_EQ(tooltipWindows(tree), 1);
+}
+
+// What keeps the tooltip and what takes it away although the pointer stays
+// in its cell: its text byte for byte, and the room the text has.
+TEST_F(InfoTipTest, TheTooltipStaysWhileItsTextStaysAsItWas)
+{
+    // A title that fits its column beside no sort mark and is cut beside
+    // one: the mark narrows the title's text box.
+    int wide = titleLayout(record(), 0).text.width;
+    send(BRXM_SETSORTMARK, 0, BRXSORTMARK_ASCENDING);
+    int narrow = titleLayout(record(), 0).text.width;
+    send(BRXM_SETSORTMARK, -1, BRXSORTMARK_NONE);
+    ASSERT_LT(narrow, wide);
+    std::string title = "T";
+    HDC dc = GetDC(tree);
+    HGDIOBJ previous = SelectObject(dc, record()->headerFont);
+    SIZE extent = {};
+    while (GetTextExtentPoint32A(dc, title.c_str(), (int)title.size(), &extent) && extent.cx <= narrow)
+        title += 'i';
+    SelectObject(dc, previous);
+    ReleaseDC(tree, dc);
+    ASSERT_LE(extent.cx, wide) << "one character wider than the narrowed box fits the whole box";
+    send(BRXM_SETCOLUMNTITLE, 0, (LPARAM)title.c_str());
+
+    std::string sameLength(LONG_TEXT);
+    sameLength[0] = 'B';
+    struct Case {
+        const char *what;
+        bool onTitle;
+        std::function<void()> act;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"the pointer moves within the cell", false, [&] { restOnItem(cut, 0, 9); }, true},
+        {"the same text is set again", false, [&] { send(BRXM_SETTEXT, cut, (LPARAM)LONG_TEXT); }, true},
+        {"a text of the same length replaces it", false,
+         [&] { send(BRXM_SETTEXT, cut, (LPARAM)sameLength.c_str()); }, false},
+        {"the title's text box narrows further", true, [&] { send(BRXM_SETSORTMARK, 0, BRXSORTMARK_DESCENDING); },
+         true},
+        {"the title's text box widens and the title fits", true,
+         [&] { send(BRXM_SETSORTMARK, -1, BRXSORTMARK_NONE); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        send(BRXM_SETTEXT, cut, (LPARAM)LONG_TEXT);
+        send(BRXM_SETSORTMARK, 0, BRXSORTMARK_ASCENDING);
+        restOnItem(fits);
+        if (c.onTitle)
+            restAt(5, headerHeight(record()) / 2);
+        else
+            restOnItem(cut);
+        ASSERT_TRUE(waitForTip());
+        std::string before = tipText();
+        c.act();
+        EXPECT_EQ(tipShown(), c.stays);
+        pumpMessages();
+        EXPECT_EQ(tipShown(), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(tipText(), before);
+        }
+    }
 }
 
 TEST_F(InfoTipTest, AfterAKeyOrAClickTheTooltipComesBackOnlyInAnotherCell)

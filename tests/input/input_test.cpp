@@ -3,6 +3,8 @@
 #include "items/item_array.h"
 #include "paint/geometry.h"
 
+#include <string>
+
 HeldKeys::HeldKeys(const std::vector<int> &keys)
 {
     GetKeyboardState(saved);
@@ -54,6 +56,16 @@ void InputTest::click(int item, WPARAM keys) const
 void InputTest::key(WPARAM virtualKey) const
 {
     send(WM_KEYDOWN, virtualKey, 1);
+}
+
+void InputTest::addCollapsedFolderList(int count)
+{
+    add("0");
+    for (int i = 1; i <= 3; ++i)
+        add(std::to_string(i), 1);
+    for (int i = 4; i < count; ++i)
+        add(std::to_string(i));
+    send(BRXM_EXPAND, 0, MAKELPARAM(0, 0));
 }
 
 void InputTest::focus()

@@ -37,6 +37,10 @@ protected:
     void pressText(int item, WPARAM keys = 0, UINT message = WM_LBUTTONDOWN) const;
     void key(WPARAM virtualKey) const;
 
+    // Items 0 to count - 1: item 0 collapsed over its three children 1 to 3,
+    // the rest top-level, so that shown positions and indexes differ.
+    void addCollapsedFolderList(int count);
+
     // Gives the control the focus and forgets the notifications so far.
     void focus();
 

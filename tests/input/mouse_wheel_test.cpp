@@ -49,12 +49,7 @@ protected:
         if (!columns.empty()) {
             ASSERT_EQ(send(BRXM_SETCOLUMNS, columns.size(), (LPARAM)columns.data()), 1);
         }
-        add("0");
-        for (int i = 1; i <= 3; ++i)
-            add(std::to_string(i), 1);
-        for (int i = 4; i < 80; ++i)
-            add(std::to_string(i));
-        send(BRXM_EXPAND, 0, MAKELPARAM(0, 0));
+        addCollapsedFolderList(80);
         shown = shownItems();
         ASSERT_EQ(shown.size(), 77u);
         lastTop = (int)shown.size() - record()->rowsFull;

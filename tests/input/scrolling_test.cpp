@@ -15,12 +15,7 @@ protected:
     void longList()
     {
         create(TREE_STYLE | WS_VSCROLL | WS_HSCROLL);
-        add("0");
-        for (int i = 1; i <= 3; ++i)
-            add(std::to_string(i), 1);
-        for (int i = 4; i < 40; ++i)
-            add(std::to_string(i));
-        send(BRXM_EXPAND, 0, MAKELPARAM(0, 0));
+        addCollapsedFolderList(40);
         shown = shownItems();
         ASSERT_EQ(shown.size(), 37u);
     }

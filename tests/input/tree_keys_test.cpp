@@ -140,29 +140,33 @@ TEST_F(TreeKeys, MovesSelectAsUpAndDownDo)
 }
 
 // The parent hears of the key first; an item it answers takes the place
-// of the caret, as it does for the keypad keys.
+// of the caret, as it does for the keypad keys. Each case presses on a
+// fresh tree, on a folder where the key acts unless the parent handled it.
 TEST_F(TreeKeys, ParentAnswersFirst)
 {
-    folders(TREE_STYLE | BRXTREESTYLE_WANTKEYBOARDINPUT);
     struct {
         const char *name;
         LRESULT answer;
         WPARAM key;
+        int on;
         int caret;
         Codes codes;
     } cases[] = {
-        {"handled", -2, VK_RIGHT, 9, {}},
-        {"default", -1, VK_LEFT, 9, {}},
-        {"a collapsed folder", 7, VK_RIGHT, 9, {BRXN_LCLICKBUTTON}},
-        {"an expanded folder", 0, VK_LEFT, 9, {BRXN_LCLICKBUTTON}},
-        {"a hidden item under a hidden parent", 6, VK_LEFT, 9, {}},
+        {"handled", -2, VK_RIGHT, 7, 7, {}},
+        {"handled, on an expanded folder", -2, VK_LEFT, 0, 0, {}},
+        {"default", -1, VK_RIGHT, 7, 7, {BRXN_LCLICKBUTTON}},
+        {"default, on an expanded folder", -1, VK_LEFT, 0, 0, {BRXN_LCLICKBUTTON}},
+        {"a collapsed folder", 7, VK_RIGHT, 9, 9, {BRXN_LCLICKBUTTON}},
+        {"an expanded folder", 0, VK_LEFT, 9, 9, {BRXN_LCLICKBUTTON}},
+        {"a hidden item under a hidden parent", 6, VK_LEFT, 9, 9, {}},
     };
     for (const auto &c : cases) {
+        folders(TREE_STYLE | BRXTREESTYLE_WANTKEYBOARDINPUT);
         parent.vkeyAnswer = c.answer;
         parent.vkeyRequests.clear();
-        Outcome o = press(c.key, 9);
+        Outcome o = press(c.key, c.on);
         ASSERT_EQ(parent.vkeyRequests.size(), 1u) << c.name;
-        EXPECT_EQ(parent.vkeyRequests[0], MAKEWPARAM(c.key, 9)) << c.name;
+        EXPECT_EQ(parent.vkeyRequests[0], MAKEWPARAM(c.key, c.on)) << c.name;
         EXPECT_EQ(o.caret, c.caret) << c.name;
         EXPECT_EQ(o.codes, c.codes) << c.name << " " << describeCodes(o.codes);
     }

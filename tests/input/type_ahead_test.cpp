@@ -54,15 +54,24 @@ UINT codePageOf(LCID locale)
     return (UINT)atoi(number);
 }
 
-class TypeAhead : public InputTest, public ::testing::WithParamInterface<bool> {
+// The helpers of every type-ahead test, on the ANSI or the wide class as
+// wide() says.
+class TypeAheadTest : public InputTest {
 protected:
-    bool wide() const { return GetParam(); }
+    virtual bool wide() const = 0;
+
+    void createTree(DWORD style) { wide() ? createWide(style) : create(style); }
+    void startTypeAhead()
+    {
+        send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TYPEAHEAD, BRXTREE_EX_TYPEAHEAD);
+        focus();
+    }
 
     // 0 apple, 1 Apricot, 2 banana, 3 avocado, 4 blueberry, 5 cherry
     // collapsed over 6 cress, 7 bamboo; caret and selection on 0.
     void fruit(DWORD style = TREE_STYLE, bool typeAhead = true)
     {
-        wide() ? createWide(style) : create(style);
+        createTree(style);
         for (const char *text : {"apple", "Apricot", "banana", "avocado", "blueberry", "cherry"})
             addText(text);
         addText("cress", 1);
@@ -104,6 +113,11 @@ protected:
         clearCodes();
         return codes;
     }
+};
+
+class TypeAhead : public TypeAheadTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool wide() const override { return GetParam(); }
 };
 
 TEST_P(TypeAhead, PrefixesRepeatsAndPauses)
@@ -294,18 +308,16 @@ TEST_P(TypeAhead, APauseOfTwiceTheDoubleClickTimeStartsAnewPrefix)
 INSTANTIATE_TEST_SUITE_P(BothClasses, TypeAhead, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &param) { return param.param ? "Wide" : "Ansi"; });
 
-class WideTypeAhead : public InputTest {
+class WideTypeAhead : public TypeAheadTest {
 protected:
+    bool wide() const override { return true; }
     void make(std::initializer_list<const wchar_t *> texts)
     {
-        createWide();
+        createTree(TREE_STYLE);
         for (const wchar_t *text : texts)
             addW(text);
-        sendW(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TYPEAHEAD, BRXTREE_EX_TYPEAHEAD);
-        focus();
+        startTypeAhead();
     }
-    void type(WPARAM unit, UINT message = WM_CHAR) const { SendMessageW(tree, message, unit, 1); }
-    int caret() const { return (int)sendW(BRXM_GETCARETINDEX); }
 };
 
 TEST_F(WideTypeAhead, SurrogatePairsAndImeCharactersAreOneCharacter)
@@ -331,18 +343,16 @@ TEST_F(WideTypeAhead, SurrogatePairsAndImeCharactersAreOneCharacter)
     EXPECT_EQ(caret(), 3);
 }
 
-class AnsiTypeAhead : public InputTest {
+class AnsiTypeAhead : public TypeAheadTest {
 protected:
+    bool wide() const override { return false; }
     void make(std::initializer_list<std::string> texts, DWORD style = TREE_STYLE)
     {
-        create(style);
+        createTree(style);
         for (const std::string &text : texts)
             add(text);
-        send(BRXM_SETEXTENDEDSTYLE, BRXTREE_EX_TYPEAHEAD, BRXTREE_EX_TYPEAHEAD);
-        focus();
+        startTypeAhead();
     }
-    void type(WPARAM character, UINT message = WM_CHAR) const { SendMessageA(tree, message, character, 1); }
-    int caret() const { return (int)send(BRXM_GETCARETINDEX); }
 };
 
 // The characters of an ANSI window come in the code page of the thread's

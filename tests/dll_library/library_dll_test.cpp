@@ -1,6 +1,7 @@
 // BRXTR32.DLL as applications and resource editors use it: its exports,
 // its class, its resources, the style dialog and the hooks.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,27 @@ namespace {
 
 HMODULE library() { return GetModuleHandleA("BRXTR32.dll"); }
 HINSTANCE application() { return GetModuleHandleA(nullptr); }
+
+// The function an imported function's address names. A compiler may give
+// the address of the program's own import stub (an indirect jump through
+// the import table) where the declaration asks for the table's entry; the
+// stub's target is then the function.
+FARPROC importTarget(FARPROC address)
+{
+    const BYTE *code = (const BYTE *)address;
+    if (code[0] != 0xFF || code[1] != 0x25)
+        return address;
+    INT32 operand;
+    memcpy(&operand, code + 2, sizeof(operand));
+#ifdef _WIN64
+    const BYTE *entry = code + 6 + operand;   // relative to the next instruction
+#else
+    const BYTE *entry = (const BYTE *)(UINT_PTR)(UINT32)operand;
+#endif
+    FARPROC target;
+    memcpy(&target, entry, sizeof(target));
+    return target;
+}
 
 // An in-memory dialog template holding one control of the given class.
 class OneControlTemplate {
@@ -105,7 +127,7 @@ TEST(LibraryDllTest, ExportsCarryPlainNames)
     };
     for (const auto &e : exports) {
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(GetProcAddress(library(), e.name), e.imported);
+        EXPECT_EQ(GetProcAddress(library(), e.name), importTarget(e.imported));
     }
     EXPECT_EQ(GetProcAddress(library(), "BrxTree_RegisterApp2@4"), nullptr);
     EXPECT_EQ(GetProcAddress(library(), "_BrxTree_RegisterApp2@4"), nullptr);

@@ -82,6 +82,38 @@ TEST_F(EventsTest, TheOtherColumnsChangeTheStatus)
     EXPECT_EQ(take(), Events{"STATUS:0=\"Size: 4 KB\" from ?"});
 }
 
+// The sort mark and new columns change the control's own status, which
+// reads as the accessibility server's description of the control.
+TEST_F(EventsTest, TheSortMarkChangesTheControlsStatus)
+{
+    for (bool withItems : {true, false}) {
+        SCOPED_TRACE(withItems ? "with items" : "empty");
+        create();
+        useColumns();
+        if (withItems)
+            build({0, 1});
+        send(WM_GETOBJECT, 0, (LPARAM)(DWORD)UIA_ROOT_OBJECT_ID);
+        take();
+        ComRef<IAccessible> server = clientObjectOf(tree);
+        ASSERT_TRUE(server);
+
+        ASSERT_EQ(send(BRXM_SETSORTMARK, 1, BRXSORTMARK_DESCENDING), 1);
+        std::string status = descriptionOf(server.get(), CHILDID_SELF);
+        EXPECT_NE(status.find("descending"), std::string::npos) << status;
+        EXPECT_EQ(take(), Events{"STATUS:tree=\"" + status + "\" from ?"});
+        EXPECT_EQ(elementText(root().get(), UIA_ItemStatusPropertyId), status);
+
+        if (withItems) {
+            ASSERT_EQ(send(BRXM_SETSORTMARK, (WPARAM)-1, BRXSORTMARK_NONE), 1);
+        } else {
+            TreeColumn columns[2] = {{80, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+            ASSERT_EQ(send(BRXM_SETCOLUMNS, 2, (LPARAM)columns), 1);
+        }
+        EXPECT_EQ(take(), Events{"STATUS:tree=\"\" from ?"}) << "the mark is gone";
+        EXPECT_EQ(elementText(root().get(), UIA_ItemStatusPropertyId), "");
+    }
+}
+
 // Children added, removed, reordered and invalidated, each raised on the
 // element whose children changed (an added child on itself).
 TEST_F(EventsTest, StructureChanges)

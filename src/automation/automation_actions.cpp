@@ -98,11 +98,12 @@ HRESULT expandOrCollapse(TreeControl *tc, int index, bool expand)
     if (isExpanded(tc, index) == expand)
         return S_OK;
     HeldIndex item(tc, index);
+    const TreeItem *record = tc->items[index];
     setCaretNotify(tc, index);
     // The parent reads the caret on the click code; it may have acted on
     // the caret's notification already.
-    if (!tc->destroyed && !item.gone && tc->caretIndex == item.index && hasChildren(tc, item.index) &&
-        isExpanded(tc, item.index) != expand)
+    if (!tc->destroyed && findHeldItem(tc, &item, record) && tc->caretIndex == item.index &&
+        hasChildren(tc, item.index) && isExpanded(tc, item.index) != expand)
         sendGatedNotification(tc, BRXN_LCLICKBUTTON);
     return S_OK;
 }
@@ -157,9 +158,10 @@ HRESULT toggleItem(TreeControl *tc, int index)
 HRESULT bringItemIntoView(TreeControl *tc, int index)
 {
     HeldIndex item(tc, index);
+    const TreeItem *record = tc->items[index];
     if (!showItem(tc, index, 1))
         return item.gone || tc->destroyed ? S_OK : UIA_INVALID_OPERATION;
-    if (!tc->destroyed && !item.gone)
+    if (!tc->destroyed && findHeldItem(tc, &item, record))
         scrollItemIntoView(tc, item.index);
     return S_OK;
 }

@@ -104,6 +104,11 @@ void AutomationTest::setCell(int index, int column, const char *text)
     send(BRXM_SETTEXTCOLUMN, 0);
 }
 
+LONG CALLBACK descendingOrder(HWND, LPCSTR first, LPCSTR second)
+{
+    return lstrcmpA(second, first);
+}
+
 AutomationEvents::AutomationEvents()
 {
     recording = this;

@@ -187,4 +187,24 @@ TEST_F(EventsTest, InvokeIsAnnouncedAfterTheParentActed)
     EXPECT_EQ(take(), Events{"INVOKED:1"});
 }
 
+// The parent sorts inside the double click's code: the event names the
+// invoked item where it went.
+TEST_F(EventsTest, InvokeNamesItsItemAfterASortInTheNotification)
+{
+    start({0, 0, 0});
+    ComRef<IInvokeProvider> invoke = patternOf<IInvokeProvider>(item(0).get(), UIA_InvokePatternId);
+    ASSERT_TRUE(invoke);
+    HWND control = tree;
+    parent.onNotification = [control](const Notification &n) {
+        if (n.code == BRXN_LDBLCLKTEXT)
+            SendMessageA(control, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)descendingOrder);
+    };
+    EXPECT_EQ(invoke->Invoke(), S_OK);
+    parent.onNotification = nullptr;
+    ASSERT_EQ(text(2), "0") << "the sort moved the item";
+    Events heard = take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "INVOKED:0") << describe(heard);
+}
+
 }  // namespace

@@ -6,9 +6,9 @@
 #include "access/access_actions.h"
 #include "frame/notify.h"
 #include "input/check_toggle.h"
+#include "input/scrolling.h"
 #include "items/extended_style.h"
 #include "items/held_index.h"
-#include "items/horizontal.h"
 #include "items/item_array.h"
 #include "items/selection.h"
 #include "items/structure.h"
@@ -73,18 +73,10 @@ void scrollTo(TreeControl *tc, int axis, double percent)
 {
     Axis a = axisOf(tc, axis);
     int target = (int)floor(percent * a.maximum / 100 + 0.5);
-    tc->scrollInProgress = 1;
-    if (axis == 0) {
-        if (target != tc->hScrollPos)
-            setHorizontalPos(tc, target);
-    } else {
-        int top = itemAtShownPosition(tc, target);
-        if (top != tc->topIndex)
-            setTopIndexNotify(tc, top);
-    }
-    if (!tc->destroyed)
-        UpdateWindow(tc->hwnd);
-    tc->scrollInProgress = 0;
+    if (axis == 0)
+        scrollHorizontallyTo(tc, target);
+    else
+        scrollVertically(tc, SB_THUMBPOSITION, target);
 }
 
 }  // namespace

@@ -221,6 +221,12 @@ void automationChildrenInvalidated(TreeControl *tc, int parent)
         raiseStructureChanged(tc, parentNode(parent), StructureChangeType_ChildrenInvalidated);
 }
 
+void automationTableChanged(TreeControl *tc, bool wasTable)
+{
+    if (showsTable(tc) != wasTable)
+        automationChildrenInvalidated(tc, -1);
+}
+
 void automationExpandStateChanged(TreeControl *tc, int index)
 {
     if (!validIndex(tc, index) || !announceChange(tc))

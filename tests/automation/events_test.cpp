@@ -114,6 +114,30 @@ TEST_F(EventsTest, TheSortMarkChangesTheControlsStatus)
     }
 }
 
+// Whether items have cells follows the title row while one column is
+// shown; with more columns the cells stay.
+TEST_F(EventsTest, TheTitleRowOfOneColumnChangesTheItemsChildren)
+{
+    start({0, 1});
+    send(BRXM_SETSHOWHEADER, 0);
+    take();
+    send(BRXM_SETSHOWHEADER, 1);
+    EXPECT_EQ(take(), Events{"INVALIDATED:tree"});
+    send(BRXM_SETSHOWHEADER, 1);
+    EXPECT_EQ(take(), Events()) << "no change";
+    send(BRXM_SETSHOWHEADER, 0);
+    EXPECT_EQ(take(), Events{"INVALIDATED:tree"});
+
+    create();
+    useColumns();
+    build({0, 1});
+    send(WM_GETOBJECT, 0, (LPARAM)(DWORD)UIA_ROOT_OBJECT_ID);
+    take();
+    send(BRXM_SETSHOWHEADER, 1);
+    send(BRXM_SETSHOWHEADER, 0);
+    EXPECT_EQ(take(), Events()) << "the other columns keep the cells";
+}
+
 // Children added, removed, reordered and invalidated, each raised on the
 // element whose children changed (an added child on itself).
 TEST_F(EventsTest, StructureChanges)

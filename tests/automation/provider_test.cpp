@@ -85,9 +85,9 @@ TEST_F(ProviderTest, RectanglesAgreeWithTheAccessibilityServerAndTheCells)
 {
     buildTable();
     send(BRXM_SETTOPINDEX, 1);
-    IAccessible *server = clientObjectOf(tree).get();
     ComRef<IAccessible> held = clientObjectOf(tree);
-    server = held.get();
+    ASSERT_TRUE(held);
+    IAccessible *server = held.get();
     for (int i = 0; i < 10; ++i) {
         HRESULT result;
         RECT wanted = locationOf(server, i + 1, &result);

@@ -4,6 +4,7 @@
 // send.
 #include "automation/automation_fixture.h"
 
+#include "support/control_helpers.h"
 #include "support/tree_snapshot.h"
 
 #include <algorithm>
@@ -46,20 +47,11 @@ protected:
         return open ? pattern->Expand() : pattern->Collapse();
     }
 
-    std::vector<int> selectedItems()
-    {
-        std::vector<int> items;
-        for (int i = 0; i < (int)send(BRXM_GETCOUNT); ++i)
-            if (send(BRXM_GETSEL, (WPARAM)i) == 1)
-                items.push_back(i);
-        return items;
-    }
-
     // What one action left: the codes, the selection, the caret, the top.
     std::string outcome()
     {
         std::string o = describeCodes(codes()) + " selected";
-        for (int i : selectedItems())
+        for (int i : selectedItems(tree))
             o += " " + std::to_string(i);
         o += ", caret " + std::to_string(send(BRXM_GETCARETINDEX)) + ", top " + std::to_string(send(BRXM_GETTOPINDEX));
         clearCodes();
@@ -326,7 +318,7 @@ TEST_F(PatternsTest, ScrollIntoViewFindsItsItemAfterASortInTheNotification)
 {
     create(TREE_STYLE | WS_VSCROLL, 200, 60);
     build({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, tree, nullptr, nullptr, nullptr);
+    HWND child = addChildWindow(tree);
     ASSERT_TRUE(child);
     HWND control = tree;
     parent.onNotification = [control, child](const Notification &n) {

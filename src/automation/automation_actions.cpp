@@ -6,9 +6,9 @@
 #include "access/access_actions.h"
 #include "frame/notify.h"
 #include "input/check_toggle.h"
+#include "input/scrolling.h"
 #include "items/extended_style.h"
 #include "items/held_index.h"
-#include "items/horizontal.h"
 #include "items/item_array.h"
 #include "items/selection.h"
 #include "items/structure.h"
@@ -73,18 +73,10 @@ void scrollTo(TreeControl *tc, int axis, double percent)
 {
     Axis a = axisOf(tc, axis);
     int target = (int)floor(percent * a.maximum / 100 + 0.5);
-    tc->scrollInProgress = 1;
-    if (axis == 0) {
-        if (target != tc->hScrollPos)
-            setHorizontalPos(tc, target);
-    } else {
-        int top = itemAtShownPosition(tc, target);
-        if (top != tc->topIndex)
-            setTopIndexNotify(tc, top);
-    }
-    if (!tc->destroyed)
-        UpdateWindow(tc->hwnd);
-    tc->scrollInProgress = 0;
+    if (axis == 0)
+        scrollHorizontallyTo(tc, target);
+    else
+        scrollVertically(tc, SB_THUMBPOSITION, target);
 }
 
 }  // namespace
@@ -98,11 +90,12 @@ HRESULT expandOrCollapse(TreeControl *tc, int index, bool expand)
     if (isExpanded(tc, index) == expand)
         return S_OK;
     HeldIndex item(tc, index);
+    const TreeItem *record = tc->items[index];
     setCaretNotify(tc, index);
     // The parent reads the caret on the click code; it may have acted on
     // the caret's notification already.
-    if (!tc->destroyed && !item.gone && tc->caretIndex == item.index && hasChildren(tc, item.index) &&
-        isExpanded(tc, item.index) != expand)
+    if (!tc->destroyed && findHeldItem(tc, &item, record) && tc->caretIndex == item.index &&
+        hasChildren(tc, item.index) && isExpanded(tc, item.index) != expand)
         sendGatedNotification(tc, BRXN_LCLICKBUTTON);
     return S_OK;
 }
@@ -157,9 +150,10 @@ HRESULT toggleItem(TreeControl *tc, int index)
 HRESULT bringItemIntoView(TreeControl *tc, int index)
 {
     HeldIndex item(tc, index);
+    const TreeItem *record = tc->items[index];
     if (!showItem(tc, index, 1))
         return item.gone || tc->destroyed ? S_OK : UIA_INVALID_OPERATION;
-    if (!tc->destroyed && !item.gone)
+    if (!tc->destroyed && findHeldItem(tc, &item, record))
         scrollItemIntoView(tc, item.index);
     return S_OK;
 }

@@ -364,8 +364,9 @@ HRESULT AutomationElement::Invoke()
 {
     return onItem([](TreeControl *tc, int index) {
         HeldIndex item(tc, index);
+        const TreeItem *invoked = tc->items[index];
         HRESULT result = invokeItem(tc, index);
-        if (SUCCEEDED(result) && !tc->destroyed && !item.gone)
+        if (SUCCEEDED(result) && !tc->destroyed && findHeldItem(tc, &item, invoked))
             automationItemInvoked(tc, item.index);
         return result;
     });

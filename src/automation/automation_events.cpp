@@ -131,29 +131,34 @@ void automationMirrorEvent(TreeControl *tc, DWORD event, int index)
 {
     if (!listening(tc) || (index >= 0 && !validIndex(tc, index)))
         return;
-    TreeNode item = itemNode(index);
+    // Index -1 is the control itself: its own element, never an item's.
+    bool ofItem = index >= 0;
+    TreeNode node = ofItem ? itemNode(index) : rootNode();
     switch (event) {
     case EVENT_OBJECT_FOCUS:
-        if (index >= 0)
-            raiseEvent(tc, item, UIA_FOCUS_CHANGED_EVENT);
+        if (ofItem)
+            raiseEvent(tc, node, UIA_FOCUS_CHANGED_EVENT);
         break;
     case EVENT_OBJECT_SELECTION:
-        raiseEvent(tc, item, UIA_ELEMENT_SELECTED_EVENT);
+        if (ofItem)
+            raiseEvent(tc, node, UIA_ELEMENT_SELECTED_EVENT);
         break;
     case EVENT_OBJECT_SELECTIONADD:
-        raiseEvent(tc, item, UIA_ELEMENT_ADDED_TO_SELECTION_EVENT);
+        if (ofItem)
+            raiseEvent(tc, node, UIA_ELEMENT_ADDED_TO_SELECTION_EVENT);
         break;
     case EVENT_OBJECT_SELECTIONREMOVE:
-        raiseEvent(tc, item, UIA_ELEMENT_REMOVED_FROM_SELECTION_EVENT);
+        if (ofItem)
+            raiseEvent(tc, node, UIA_ELEMENT_REMOVED_FROM_SELECTION_EVENT);
         break;
     case EVENT_OBJECT_SELECTIONWITHIN:
         raiseEvent(tc, rootNode(), UIA_SELECTION_INVALIDATED_EVENT);
         break;
     case EVENT_OBJECT_NAMECHANGE:
-        raiseTextChanged(tc, item, UIA_NamePropertyId);
+        raiseTextChanged(tc, node, UIA_NamePropertyId);
         break;
     case EVENT_OBJECT_DESCRIPTIONCHANGE:
-        raiseTextChanged(tc, item, UIA_ItemStatusPropertyId);
+        raiseTextChanged(tc, node, UIA_ItemStatusPropertyId);
         break;
     case EVENT_OBJECT_STATECHANGE:
         // Items' state changes say which state changed with their own calls.
@@ -214,6 +219,12 @@ void automationChildrenInvalidated(TreeControl *tc, int parent)
         parent = -1;
     if (announceChange(tc))
         raiseStructureChanged(tc, parentNode(parent), StructureChangeType_ChildrenInvalidated);
+}
+
+void automationTableChanged(TreeControl *tc, bool wasTable)
+{
+    if (showsTable(tc) != wasTable)
+        automationChildrenInvalidated(tc, -1);
 }
 
 void automationExpandStateChanged(TreeControl *tc, int index)

@@ -35,6 +35,10 @@ void automationRemovalEnds(TreeControl *tc, const AutomationRemoval &removal, in
 void automationChildrenReordered(TreeControl *tc, int parent);
 void automationChildrenInvalidated(TreeControl *tc, int parent);
 
+// An option changed whether the control shows a table (showsTable), which
+// was wasTable before: every item's cell children came or went.
+void automationTableChanged(TreeControl *tc, bool wasTable);
+
 // An item was expanded or collapsed, enabled or disabled.
 void automationExpandStateChanged(TreeControl *tc, int index);
 void automationEnabledChanged(TreeControl *tc, int index);

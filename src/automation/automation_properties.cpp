@@ -94,6 +94,12 @@ HRESULT rootProperty(TreeControl *tc, PROPERTYID property, VARIANT *value)
         appendControlName(&text, tc);
         return setText(value, &text);
     }
+    case UIA_ItemStatusPropertyId: {
+        // The sorted column, as the control's accessible description says.
+        WideText text = {};
+        appendControlDescription(&text, tc);
+        return setText(value, &text);
+    }
     default:
         return S_OK;
     }

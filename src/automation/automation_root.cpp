@@ -1,5 +1,6 @@
 #include "automation/automation_root.h"
 
+#include <limits.h>
 #include <new>
 
 #include "automation/automation_actions.h"
@@ -9,6 +10,21 @@
 #include "frame/memory.h"
 #include "frame/window_proc.h"
 #include "items/item_array.h"
+
+namespace {
+
+// A client's screen coordinate as a LONG: values beyond the range (no
+// window reaches them) are held at its ends, as a cast of them is undefined.
+LONG screenCoordinate(double value)
+{
+    if (value <= (double)LONG_MIN)
+        return LONG_MIN;
+    if (value >= (double)LONG_MAX)
+        return LONG_MAX;
+    return (LONG)value;
+}
+
+}  // namespace
 
 AutomationRoot::AutomationRoot(TreeControl *tc)
 {
@@ -164,9 +180,11 @@ HRESULT AutomationRoot::ElementProviderFromPoint(double x, double y, IRawElement
     if (!clearOutput(element))
         return E_INVALIDARG;
     return run([&](TreeControl *tc) {
-        POINT screen = {(LONG)x, (LONG)y};
         TreeNode node;
-        if (x != x || y != y || !nodeAtPoint(tc, screen, &node))
+        if (x != x || y != y)
+            return S_OK;
+        POINT screen = {screenCoordinate(x), screenCoordinate(y)};
+        if (!nodeAtPoint(tc, screen, &node))
             return S_OK;
         return createElement(this, tc, node, __uuidof(IRawElementProviderFragment), (void **)element);
     });

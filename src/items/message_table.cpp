@@ -2,6 +2,7 @@
 
 #include "access/access_events.h"
 #include "automation/automation_events.h"
+#include "automation/automation_tree.h"
 #include "input/label_edit.h"
 #include "items/check_state.h"
 #include "items/columns.h"
@@ -27,6 +28,15 @@ int index32(WPARAM value)
 const char *textArgument(LPARAM value)
 {
     return (const char *)value;
+}
+
+// The title row decides, with the columns, whether items have cells as
+// automation children.
+void setShowHeader(TreeControl *tc, WPARAM show)
+{
+    bool table = showsTable(tc);
+    setFlagOption(tc, OPTION_SHOW_HEADER, show);
+    automationTableChanged(tc, table);
 }
 
 }  // namespace
@@ -118,7 +128,7 @@ LRESULT dispatchTreeMessage(TreeControl *tc, UINT message, WPARAM wParam, LPARAM
     case BRXM_GETSHOWBUTTONS: return tc->showButtons;
     case BRXM_SETSHOWROOTBUTTONS: setFlagOption(tc, OPTION_SHOW_ROOT_BUTTONS, wParam); return 0;
     case BRXM_GETSHOWROOTBUTTONS: return tc->showRootButtons;
-    case BRXM_SETSHOWHEADER:  setFlagOption(tc, OPTION_SHOW_HEADER, wParam); return 0;
+    case BRXM_SETSHOWHEADER:  setShowHeader(tc, wParam); return 0;
     case BRXM_GETSHOWHEADER:  return tc->headerShown;
     case BRXM_SET3DLOOK:      setFlagOption(tc, OPTION_3D_LOOK, wParam); return 0;
     case BRXM_GET3DLOOK:      return tc->threeDLook;

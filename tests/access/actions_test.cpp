@@ -3,6 +3,7 @@
 // selection and a double click send.
 #include "access/access_fixture.h"
 
+#include "support/control_helpers.h"
 #include "support/tree_snapshot.h"
 
 namespace {
@@ -10,15 +11,6 @@ namespace {
 class ActionsTest : public AccessTest {
 protected:
     HRESULT select(LONG flags, LONG id) { return object()->accSelect(flags, childVariant(id)); }
-
-    std::vector<int> selectedItems()
-    {
-        std::vector<int> items;
-        for (int i = 0; i < (int)send(BRXM_GETCOUNT); ++i)
-            if (send(BRXM_GETSEL, (WPARAM)i) == 1)
-                items.push_back(i);
-        return items;
-    }
 
     // What the control shows and the parent heard, after one action.
     struct Outcome {
@@ -32,7 +24,7 @@ protected:
 
     Outcome outcome()
     {
-        Outcome o = {codes(), selectedItems(), (int)send(BRXM_GETCARETINDEX), (int)send(BRXM_GETTOPINDEX)};
+        Outcome o = {codes(), selectedItems(tree), (int)send(BRXM_GETCARETINDEX), (int)send(BRXM_GETTOPINDEX)};
         clearCodes();
         return o;
     }
@@ -141,7 +133,7 @@ TEST_F(ActionsTest, MultipleSelectionFlags)
     };
     for (const Step &s : steps) {
         EXPECT_EQ(select(s.flags, s.id), S_OK) << "flags " << s.flags;
-        EXPECT_EQ(selectedItems(), s.selected) << "flags " << s.flags << " on " << s.id;
+        EXPECT_EQ(selectedItems(tree), s.selected) << "flags " << s.flags << " on " << s.id;
         EXPECT_EQ(send(BRXM_GETCARETINDEX), s.caret) << "flags " << s.flags << " on " << s.id;
         EXPECT_EQ(codes(), s.codes) << "flags " << s.flags << " on " << s.id;
         clearCodes();

@@ -49,14 +49,7 @@ std::string valueText(const VARIANT &value)
     case VT_EMPTY: return "?";
     case VT_I4:    return std::to_string(value.lVal);
     case VT_BOOL:  return value.boolVal ? "true" : "false";
-    case VT_BSTR: {
-        std::string out;
-        int length = (int)SysStringLen(value.bstrVal);
-        int bytes = WideCharToMultiByte(CP_UTF8, 0, value.bstrVal, length, nullptr, 0, nullptr, nullptr);
-        out.resize((size_t)bytes);
-        WideCharToMultiByte(CP_UTF8, 0, value.bstrVal, length, &out[0], bytes, nullptr, nullptr);
-        return "\"" + out + "\"";
-    }
+    case VT_BSTR:  return "\"" + utf8Of(value.bstrVal, (int)SysStringLen(value.bstrVal)) + "\"";
     default: return "<vt " + std::to_string(value.vt) + ">";
     }
 }
@@ -102,6 +95,11 @@ void AutomationTest::setCell(int index, int column, const char *text)
     send(BRXM_SETTEXTCOLUMN, (WPARAM)column);
     EXPECT_EQ(send(BRXM_SETTEXT, (WPARAM)index, (LPARAM)text), 1);
     send(BRXM_SETTEXTCOLUMN, 0);
+}
+
+LONG CALLBACK descendingOrder(HWND, LPCSTR first, LPCSTR second)
+{
+    return lstrcmpA(second, first);
 }
 
 AutomationEvents::AutomationEvents()

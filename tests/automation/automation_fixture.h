@@ -29,6 +29,9 @@ protected:
     void setCell(int index, int column, const char *text);
 };
 
+// BRXM_SORTCHILDREN's comparison of the reversed order of the texts.
+LONG CALLBACK descendingOrder(HWND, LPCSTR first, LPCSTR second);
+
 // The events the control raises while the object lives, as
 // "EVENT:element name" (the root is "tree"); property changes add
 // "=value", structure changes the change's name.

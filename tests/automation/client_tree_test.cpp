@@ -141,15 +141,19 @@ TEST_F(ClientTreeTest, AnItemsStatusIsTheOtherColumns)
 TEST_F(ClientTreeTest, ACallFromAnotherThreadIsAnsweredOnTheControlsThread)
 {
     buildLevels({0, 1});
+    // The thread's work lives on the heap: a thread that never ends keeps
+    // it, and the provider's reference, when the test gives up on it.
     struct Work {
         HWND tree;
         std::string rootName, childName;
         HRESULT direct;
         IRawElementProviderFragmentRoot *provider;
-    } work = {tree, "", "", E_FAIL, nullptr};
+    };
     SetWindowTextA(tree, "Folders");
     ComRef<IRawElementProviderFragmentRoot> provider = rootProviderOf(tree);
-    work.provider = provider.get();
+    ASSERT_TRUE(provider);
+    provider->AddRef();
+    Work *shared = new Work{tree, "", "", E_FAIL, provider.get()};
     struct Client {
         static DWORD WINAPI run(void *context)
         {
@@ -170,10 +174,16 @@ TEST_F(ClientTreeTest, ACallFromAnotherThreadIsAnsweredOnTheControlsThread)
             return 0;
         }
     };
-    HANDLE thread = CreateThread(nullptr, 0, Client::run, &work, 0, nullptr);
-    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+    HANDLE thread = CreateThread(nullptr, 0, Client::run, shared, 0, nullptr);
+    ASSERT_TRUE(thread);
+    DWORD waited;
+    while ((waited = MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT)) == WAIT_OBJECT_0 + 1)
         pumpMessages();
+    ASSERT_EQ(waited, WAIT_OBJECT_0) << "the client's thread did not end";
     CloseHandle(thread);
+    Work work = *shared;
+    shared->provider->Release();
+    delete shared;
     EXPECT_EQ(work.rootName, "Folders");
     EXPECT_EQ(work.childName, "0");
     EXPECT_EQ(work.direct, S_OK);

@@ -82,6 +82,62 @@ TEST_F(EventsTest, TheOtherColumnsChangeTheStatus)
     EXPECT_EQ(take(), Events{"STATUS:0=\"Size: 4 KB\" from ?"});
 }
 
+// The sort mark and new columns change the control's own status, which
+// reads as the accessibility server's description of the control.
+TEST_F(EventsTest, TheSortMarkChangesTheControlsStatus)
+{
+    for (bool withItems : {true, false}) {
+        SCOPED_TRACE(withItems ? "with items" : "empty");
+        create();
+        useColumns();
+        if (withItems)
+            build({0, 1});
+        send(WM_GETOBJECT, 0, (LPARAM)(DWORD)UIA_ROOT_OBJECT_ID);
+        take();
+        ComRef<IAccessible> server = clientObjectOf(tree);
+        ASSERT_TRUE(server);
+
+        ASSERT_EQ(send(BRXM_SETSORTMARK, 1, BRXSORTMARK_DESCENDING), 1);
+        std::string status = descriptionOf(server.get(), CHILDID_SELF);
+        EXPECT_NE(status.find("descending"), std::string::npos) << status;
+        EXPECT_EQ(take(), Events{"STATUS:tree=\"" + status + "\" from ?"});
+        EXPECT_EQ(elementText(root().get(), UIA_ItemStatusPropertyId), status);
+
+        if (withItems) {
+            ASSERT_EQ(send(BRXM_SETSORTMARK, (WPARAM)-1, BRXSORTMARK_NONE), 1);
+        } else {
+            TreeColumn columns[2] = {{80, 0, 0, nullptr}, {-1, 0, 0, nullptr}};
+            ASSERT_EQ(send(BRXM_SETCOLUMNS, 2, (LPARAM)columns), 1);
+        }
+        EXPECT_EQ(take(), Events{"STATUS:tree=\"\" from ?"}) << "the mark is gone";
+        EXPECT_EQ(elementText(root().get(), UIA_ItemStatusPropertyId), "");
+    }
+}
+
+// Whether items have cells follows the title row while one column is
+// shown; with more columns the cells stay.
+TEST_F(EventsTest, TheTitleRowOfOneColumnChangesTheItemsChildren)
+{
+    start({0, 1});
+    send(BRXM_SETSHOWHEADER, 0);
+    take();
+    send(BRXM_SETSHOWHEADER, 1);
+    EXPECT_EQ(take(), Events{"INVALIDATED:tree"});
+    send(BRXM_SETSHOWHEADER, 1);
+    EXPECT_EQ(take(), Events()) << "no change";
+    send(BRXM_SETSHOWHEADER, 0);
+    EXPECT_EQ(take(), Events{"INVALIDATED:tree"});
+
+    create();
+    useColumns();
+    build({0, 1});
+    send(WM_GETOBJECT, 0, (LPARAM)(DWORD)UIA_ROOT_OBJECT_ID);
+    take();
+    send(BRXM_SETSHOWHEADER, 1);
+    send(BRXM_SETSHOWHEADER, 0);
+    EXPECT_EQ(take(), Events()) << "the other columns keep the cells";
+}
+
 // Children added, removed, reordered and invalidated, each raised on the
 // element whose children changed (an added child on itself).
 TEST_F(EventsTest, StructureChanges)
@@ -153,6 +209,26 @@ TEST_F(EventsTest, InvokeIsAnnouncedAfterTheParentActed)
     parent.onNotification = nullptr;
     EXPECT_EQ(heardBefore, 0);
     EXPECT_EQ(take(), Events{"INVOKED:1"});
+}
+
+// The parent sorts inside the double click's code: the event names the
+// invoked item where it went.
+TEST_F(EventsTest, InvokeNamesItsItemAfterASortInTheNotification)
+{
+    start({0, 0, 0});
+    ComRef<IInvokeProvider> invoke = patternOf<IInvokeProvider>(item(0).get(), UIA_InvokePatternId);
+    ASSERT_TRUE(invoke);
+    HWND control = tree;
+    parent.onNotification = [control](const Notification &n) {
+        if (n.code == BRXN_LDBLCLKTEXT)
+            SendMessageA(control, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)descendingOrder);
+    };
+    EXPECT_EQ(invoke->Invoke(), S_OK);
+    parent.onNotification = nullptr;
+    ASSERT_EQ(text(2), "0") << "the sort moved the item";
+    Events heard = take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "INVOKED:0") << describe(heard);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // send.
 #include "automation/automation_fixture.h"
 
+#include "support/control_helpers.h"
 #include "support/tree_snapshot.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,20 +47,11 @@ protected:
         return open ? pattern->Expand() : pattern->Collapse();
     }
 
-    std::vector<int> selectedItems()
-    {
-        std::vector<int> items;
-        for (int i = 0; i < (int)send(BRXM_GETCOUNT); ++i)
-            if (send(BRXM_GETSEL, (WPARAM)i) == 1)
-                items.push_back(i);
-        return items;
-    }
-
     // What one action left: the codes, the selection, the caret, the top.
     std::string outcome()
     {
         std::string o = describeCodes(codes()) + " selected";
-        for (int i : selectedItems())
+        for (int i : selectedItems(tree))
             o += " " + std::to_string(i);
         o += ", caret " + std::to_string(send(BRXM_GETCARETINDEX)) + ", top " + std::to_string(send(BRXM_GETTOPINDEX));
         clearCodes();
@@ -135,6 +129,46 @@ TEST_F(PatternsTest, NoClickWhenTheParentActedOnTheCaret)
     EXPECT_EQ(expand(0, true), S_OK);
     EXPECT_EQ(codes(), std::vector<int>{BRXN_CARETCHANGE});
     EXPECT_EQ(expandState(0), ExpandCollapseState_Expanded);
+}
+
+// The parent sorts inside the caret's notification: the item is found
+// where it went. The sort keeps the caret on its row, now another item's,
+// which hears no click; a parent that puts the caret back on the item
+// hears the click for it.
+TEST_F(PatternsTest, ExpandFindsItsItemAfterASortInTheCaretsNotification)
+{
+    for (bool caretFollows : {false, true}) {
+        SCOPED_TRACE(caretFollows ? "the parent moves the caret to the item" : "the sort only");
+        create();
+        build({0, 1, 0, 1});
+        send(BRXM_EXPAND, 0, BRXEXPAND_PARAM(0, 0));
+        send(BRXM_EXPAND, 2, BRXEXPAND_PARAM(0, 0));
+        send(BRXM_SETCARETINDEX, 2);
+        HWND control = tree;
+        bool sorted = false;
+        parent.onNotification = [control, caretFollows, &sorted](const Notification &n) {
+            if (n.code == BRXN_CARETCHANGE && !sorted) {
+                sorted = true;
+                // "2" "3" "0" "1": item "0" is at 2.
+                SendMessageA(control, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)descendingOrder);
+                if (caretFollows)
+                    SendMessageA(control, BRXM_SETCARETINDEX, 2, 0);
+            } else if (n.code == BRXN_LCLICKBUTTON) {
+                int caret = (int)SendMessageA(control, BRXM_GETCARETINDEX, 0, 0);
+                SendMessageA(control, BRXM_EXPAND, (WPARAM)caret, BRXEXPAND_PARAM(1, 0));
+            }
+        };
+        clearCodes();
+        EXPECT_EQ(expand(0, true), S_OK);
+        parent.onNotification = nullptr;
+        EXPECT_TRUE(sorted);
+        ASSERT_EQ(text(2), "0");
+        std::vector<int> heard = codes();
+        bool clicked = std::find(heard.begin(), heard.end(), (int)BRXN_LCLICKBUTTON) != heard.end();
+        EXPECT_EQ(clicked, caretFollows) << describeCodes(heard);
+        EXPECT_EQ(send(BRXM_ISEXPANDED, 2), caretFollows ? 1 : 0) << "item \"0\"";
+        EXPECT_EQ(send(BRXM_ISEXPANDED, 0), 0) << "item \"2\", now at the item's old index";
+    }
 }
 
 // Select, AddToSelection and RemoveFromSelection are accSelect's
@@ -276,6 +310,30 @@ TEST_F(PatternsTest, ScrollIntoViewBringsTheRowIntoView)
     clearCodes();
     EXPECT_EQ(itemPattern<IScrollItemProvider>(9, UIA_ScrollItemPatternId)->ScrollIntoView(), S_OK);
     EXPECT_TRUE(codes().empty()) << "already in view";
+}
+
+// The parent sorts while it ends its child window before the item is
+// shown: the view scrolls to the item where the sort put it.
+TEST_F(PatternsTest, ScrollIntoViewFindsItsItemAfterASortInTheNotification)
+{
+    create(TREE_STYLE | WS_VSCROLL, 200, 60);
+    build({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    HWND child = addChildWindow(tree);
+    ASSERT_TRUE(child);
+    HWND control = tree;
+    parent.onNotification = [control, child](const Notification &n) {
+        if (n.code == BRXN_ENDCHILD && IsWindow(child)) {
+            SendMessageA(control, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)descendingOrder);
+            DestroyWindow(child);
+        }
+    };
+    ComRef<IScrollItemProvider> pattern = itemPattern<IScrollItemProvider>(6, UIA_ScrollItemPatternId);
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(pattern->ScrollIntoView(), S_OK);
+    EXPECT_FALSE(IsWindow(child));
+    ASSERT_EQ(text(3), "6") << "the sort moved the item";
+    RECT row;
+    EXPECT_EQ(send(BRXM_GETITEMRECT, 3, (LPARAM)&row), 0) << "in view, top " << send(BRXM_GETTOPINDEX);
 }
 
 // The view as the scroll bars give it, and scrolling as the scroll bar's

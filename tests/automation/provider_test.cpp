@@ -5,6 +5,8 @@
 
 #include "frame/memory.h"
 
+#include <math.h>
+
 namespace {
 
 class ProviderTest : public AutomationTest {
@@ -83,9 +85,9 @@ TEST_F(ProviderTest, RectanglesAgreeWithTheAccessibilityServerAndTheCells)
 {
     buildTable();
     send(BRXM_SETTOPINDEX, 1);
-    IAccessible *server = clientObjectOf(tree).get();
     ComRef<IAccessible> held = clientObjectOf(tree);
-    server = held.get();
+    ASSERT_TRUE(held);
+    IAccessible *server = held.get();
     for (int i = 0; i < 10; ++i) {
         HRESULT result;
         RECT wanted = locationOf(server, i + 1, &result);
@@ -246,6 +248,14 @@ TEST_F(ProviderTest, BadArgumentsChangeNothing)
     EXPECT_EQ(child->get_BoundingRectangle(nullptr), E_INVALIDARG);
     ComRef<IRawElementProviderFragmentRoot> fragmentRoot = rootProviderOf(tree);
     EXPECT_EQ(fragmentRoot->ElementProviderFromPoint(0, 0, nullptr), E_INVALIDARG);
+    // Points beyond any screen, and not numbers, lie on no element.
+    const double beyond = 1e300;
+    const double points[][2] = {{beyond, beyond}, {-beyond, -beyond}, {beyond, 0}, {0, -beyond}, {-beyond, NAN}};
+    for (const auto &p : points) {
+        Element hit;
+        EXPECT_EQ(fragmentRoot->ElementProviderFromPoint(p[0], p[1], hit.out()), S_OK) << p[0] << ", " << p[1];
+        EXPECT_FALSE(hit) << p[0] << ", " << p[1];
+    }
     ComRef<IScrollProvider> scroll = patternOf<IScrollProvider>(top.get(), UIA_ScrollPatternId);
     ASSERT_TRUE(scroll);
     EXPECT_EQ(scroll->Scroll((ScrollAmount)9, ScrollAmount_NoAmount), E_INVALIDARG);

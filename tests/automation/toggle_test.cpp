@@ -46,11 +46,6 @@ protected:
 using Toggles = std::vector<std::string>;
 using Events = std::vector<std::string>;
 
-LONG CALLBACK descending(HWND, LPCSTR first, LPCSTR second)
-{
-    return lstrcmpA(second, first);
-}
-
 const int CHANGING = (int)BRXN_CHECKCHANGING;
 const int CHANGED = (int)BRXN_CHECKCHANGED;
 
@@ -174,7 +169,7 @@ TEST_F(ToggleTest, TheParentChangesTheItemsInsideTheNotifications)
          S_OK, {0, 0, 1}},
         // Sorting descending puts item 3 ("3") before item 0 ("0").
         {"sort on CHANGING", BRXN_CHECKCHANGING,
-         [](HWND t) { SendMessageA(t, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)descending); },
+         [](HWND t) { SendMessageA(t, BRXM_SORTCHILDREN, (WPARAM)-1, (LPARAM)descendingOrder); },
          S_OK, {1, 0, 0, 0}},
         {"reset on CHANGED", BRXN_CHECKCHANGED, [](HWND t) { SendMessageA(t, BRXM_RESETCONTENT, 0, 0); },
          UIA_ELEMENT_NOT_AVAILABLE, {}},

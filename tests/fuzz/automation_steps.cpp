@@ -4,9 +4,12 @@
 // then the tree read through the system's client functions, and its
 // actions (selection, expanding, invoking, scrolling, focus, toggling the
 // check boxes) taken on any element under the hostile parent, which may
-// change or destroy the control inside the notifications they send.
+// change or destroy the control inside the notifications they send. For
+// stretches of the run the control's events go to a recorder that reads
+// each raised element, as a listening client would.
 #include "message_generator.h"
 
+#include "automation/automation_events.h"
 #include "automation/automation_root.h"
 #include "automation/automation_tree.h"
 #include "frame/memory.h"
@@ -82,6 +85,62 @@ bool documentedResult(HRESULT result)
     }
 }
 
+// The event recorder: on from one step that turns it on to the next that
+// turns it off, whatever the steps between send.
+bool recording = false;
+std::string eventProblem;
+
+// What a client reads of a raised element. Skipped while an allocation
+// failure is armed: that failure belongs to the step.
+void readRaisedElement(IRawElementProviderSimple *element, const AutomationEventRecord &record)
+{
+    ++clientCalls;
+    if (!eventProblem.empty() || memoryFailurePending())
+        return;
+    static const PROPERTYID PROPERTIES[] = {UIA_ControlTypePropertyId, UIA_NamePropertyId, UIA_ItemStatusPropertyId,
+                                            UIA_AutomationIdPropertyId, UIA_IsEnabledPropertyId};
+    for (PROPERTYID property : PROPERTIES) {
+        VARIANT value;
+        VariantInit(&value);
+        HRESULT result = element->GetPropertyValue(property, &value);
+        VariantClear(&value);
+        if (!documentedResult(result)) {
+            eventProblem = "an element raised with event " + std::to_string(record.event) + " read property " +
+                           std::to_string(property) + " with " + std::to_string((long)result);
+            return;
+        }
+    }
+    ComRef<IRawElementProviderFragment> fragment;
+    if (FAILED(element->QueryInterface(__uuidof(IRawElementProviderFragment), (void **)fragment.out())) || !fragment) {
+        eventProblem = "an element raised with event " + std::to_string(record.event) + " is no fragment";
+        return;
+    }
+    HRESULT result = S_OK;
+    elementRuntimeId(fragment.get(), &result);
+    bool structure = record.event == UIA_STRUCTURE_CHANGED_EVENT;
+    bool property = record.event == UIA_PROPERTY_CHANGED_EVENT;
+    if (!documentedResult(result))
+        eventProblem = "the runtime id of a raised element failed with " + std::to_string((long)result);
+    else if (structure && (record.runtimeIdLength < 0 || record.runtimeIdLength > 5 ||
+                           (record.runtimeIdLength > 0 && !record.runtimeId)))
+        eventProblem = "a structure change carries a runtime id of length " + std::to_string(record.runtimeIdLength);
+    else if (property && (!record.before || !record.after))
+        eventProblem = "a property change of " + std::to_string(record.property) + " lacks its values";
+}
+
+void recordEvents(bool on)
+{
+    recording = on;
+    recordAutomationEvents(on ? readRaisedElement : nullptr);
+}
+
+std::string takeEventProblem()
+{
+    std::string problem;
+    problem.swap(eventProblem);
+    return problem;
+}
+
 // The first items' names through the system's client side.
 std::string readThroughTheClient(HWND tree)
 {
@@ -104,6 +163,12 @@ long fuzzAutomationClientCalls()
     return clientCalls;
 }
 
+void endFuzzAutomationEvents()
+{
+    recordEvents(false);
+    eventProblem.clear();
+}
+
 FuzzStep MessageGenerator::automationClient(HWND tree)
 {
     auto problem = std::make_shared<std::string>();
@@ -112,6 +177,7 @@ FuzzStep MessageGenerator::automationClient(HWND tree)
     unsigned kind = rng.below(10);
     bool acts = kind < 4;
     bool client = kind == 4;
+    bool switchesRecording = kind == 5;
     unsigned seed = (unsigned)rng.next();
     int calls = rng.between(1, 24);
     TreeNode node = anyNode(rng, tree);
@@ -121,6 +187,8 @@ FuzzStep MessageGenerator::automationClient(HWND tree)
         step.description = "automation client: an action, seed " + std::to_string(actionSeed);
     else if (client)
         step.description = "automation client: the first item through the system's client functions";
+    else if (switchesRecording)
+        step.description = "automation client: events recorded and read, on or off";
     else
         step.description = "automation client: " + std::to_string(calls) + " checked calls, seed " + std::to_string(seed);
 
@@ -135,7 +203,9 @@ FuzzStep MessageGenerator::automationClient(HWND tree)
             return 0;
         }
         HRESULT result = S_OK;
-        if (client) {
+        if (switchesRecording) {
+            recordEvents(!recording);
+        } else if (client) {
             ++clientCalls;
             *problem = readThroughTheClient(tree);
         } else if (!acts) {
@@ -155,6 +225,9 @@ FuzzStep MessageGenerator::automationClient(HWND tree)
         // the provider that a client still holds must then answer nothing.
         if (problem->empty() && !IsWindow(tree))
             *problem = exerciseAutomation(root.get(), nullptr, seed, 2);
+        // What the recorder read since the last automation step.
+        if (problem->empty())
+            *problem = takeEventProblem();
         return (LRESULT)result;
     };
     step.verify = [problem](LRESULT, bool) { return *problem; };

@@ -86,6 +86,7 @@ public:
         themeBase = themeLiveHandles();
         accessCallsBase = fuzzAccessClientCalls();
         automationCallsBase = fuzzAutomationClientCalls();
+        endFuzzAutomationEvents();
         blocksBase = memoryLiveBlocks();
         guardBase = guardFigures();
     }
@@ -94,6 +95,7 @@ public:
     {
         setFuzzCompareRandom(nullptr);
         setFuzzPaintSources(nullptr, nullptr);
+        endFuzzAutomationEvents();
     }
 
     // Empty when the step went well.

@@ -102,6 +102,10 @@ char highByte(FuzzRandom &rng);
 long fuzzAccessClientCalls();
 long fuzzAutomationClientCalls();
 
+// Turns the automation event recorder off and forgets what it found; each
+// run begins and ends with it.
+void endFuzzAutomationEvents();
+
 // A step that sends one message and checks nothing beyond the invariants.
 FuzzStep plainMessage(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);
 

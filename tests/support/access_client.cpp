@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "brxtree.h"
+#include "support/control_helpers.h"
 #include "support/random_client.h"
 
 ComRef<IAccessible> clientObjectOf(HWND hwnd)
@@ -509,10 +510,8 @@ private:
     std::vector<LONG> selectedIds()
     {
         std::vector<LONG> ids;
-        int n = count();
-        for (int i = 0; i < n; ++i)
-            if (send(BRXM_GETSEL, (WPARAM)i) == 1)
-                ids.push_back(i + 1);
+        for (int i : selectedItems(tree))
+            ids.push_back(i + 1);
         return ids;
     }
 

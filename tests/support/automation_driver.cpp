@@ -9,6 +9,7 @@
 #include "automation/automation_root.h"
 #include "automation/automation_tree.h"
 #include "brxtree.h"
+#include "support/control_helpers.h"
 #include "support/random_client.h"
 
 namespace {
@@ -348,9 +349,8 @@ private:
             return;
         std::vector<Element> selected = takeElements(array);
         std::vector<std::vector<int>> wanted, got;
-        for (int i = 0; i < count(); ++i)
-            if (send(BRXM_GETSEL, (WPARAM)i) == 1)
-                wanted.push_back(idOf(itemNode(i)));
+        for (int i : selectedItems(tree))
+            wanted.push_back(idOf(itemNode(i)));
         for (const Element &e : selected)
             got.push_back(e ? elementRuntimeId(e.get()) : std::vector<int>());
         check(got == wanted, "GetSelection gave " + std::to_string(got.size()) + " items, " +

@@ -44,3 +44,13 @@ std::string itemTexts(HWND control)
     }
     return out;
 }
+
+std::vector<int> selectedItems(HWND control)
+{
+    std::vector<int> items;
+    int count = (int)SendMessageA(control, BRXM_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i)
+        if (SendMessageA(control, BRXM_GETSEL, (WPARAM)i, 0) == 1)
+            items.push_back(i);
+    return items;
+}

@@ -1,11 +1,13 @@
 // Small things many control tests need: a bitmap of a given size, the
-// metrics of a font, a child window on the control and the item texts.
+// metrics of a font, a child window on the control, the item texts and the
+// selected items.
 #ifndef BRXTREE_TEST_CONTROL_HELPERS_H
 #define BRXTREE_TEST_CONTROL_HELPERS_H
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // A screen-compatible bitmap, deleted with the object.
 struct TestBitmap {
@@ -26,5 +28,8 @@ HWND addChildWindow(HWND control);
 
 // The texts of every item (in the text column), separated by spaces.
 std::string itemTexts(HWND control);
+
+// The indexes of the selected items, in order.
+std::vector<int> selectedItems(HWND control);
 
 #endif

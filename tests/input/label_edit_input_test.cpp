@@ -91,12 +91,15 @@ TEST_F(SecondClick, OpensTheEditorAfterTheDoubleClickTime)
             Sleep(doubleClick + 50);
         post(c.secondMessage, c.second, c.drags);
         if (c.drags) {
+            ASSERT_FALSE(codes().empty());
             EXPECT_EQ(codes().back(), BRXN_DROP) << "the press became a drag";
         }
         if (c.thirdPress)
             post(WM_LBUTTONDBLCLK, c.second);
         EXPECT_FALSE(pumpUntil([&] { return editor() != nullptr; }, doubleClick / 2)) << "opened too soon";
-        EXPECT_EQ(pumpUntil([&] { return editor() != nullptr; }, doubleClick + 300), c.opens);
+        // Stops here when the editor did not come: the checks below read
+        // its notification.
+        ASSERT_EQ(pumpUntil([&] { return editor() != nullptr; }, doubleClick + 300), c.opens);
         if (c.opens) {
             EXPECT_EQ(notices(BRXN_BEGINLABELEDIT).back().item, c.second);
             EXPECT_EQ(GetFocus(), editor());
